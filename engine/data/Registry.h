@@ -1,0 +1,502 @@
+// The component registry: every component type and plain record that scene files name
+// registers, next to its class, its fields, its operations and its event lists.
+//
+//   BS_REGISTER_COMPONENT(ParkingPoint) {
+//     r.Base<bs::Behaviour>();
+//     r.Field("DustParticle", &ParkingPoint::DustParticle);
+//     r.Op("OnPark", &ParkingPoint::OnPark);
+//   }
+//   BS_REGISTER_RECORD(Level_Data) { r.Field("LevelTime", &Level_Data::LevelTime); }
+//
+// A field holds a value that the scene file sets and that Instantiate copies. Supported field
+// types: bool, integers, float, double, std::string, enums (number or registered name),
+// Vector2/3, Quaternion (Euler angles [x, y, z] or [x, y, z, w]), Color ([r, g, b, a] or
+// "#RRGGBB[AA]"), Rect, std::vector and std::array of these, registered records, handles to
+// GameObjects, Transforms and components (a path within the scene, or "prefab:FILE" for a
+// template from a prefab file), EventList, and any type with a FieldCodec specialisation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Object.h"
+
+namespace bs {
+
+class GameObject;
+class Transform;
+template <class T>
+class TypeBuilderFor;
+
+// The argument of an operation bound in a scene file: none, int, float, bool or string.
+struct OpArg {
+  enum class Kind { None, Int, Float, Bool, String };
+  Kind kind = Kind::None;
+  int i = 0;
+  float f = 0;
+  bool b = false;
+  std::string s;
+
+  OpArg() = default;
+  static OpArg Int(int v) { OpArg a; a.kind = Kind::Int; a.i = v; a.f = static_cast<float>(v); return a; }
+  static OpArg Float(float v) { OpArg a; a.kind = Kind::Float; a.f = v; a.i = static_cast<int>(v); return a; }
+  static OpArg Bool(bool v) { OpArg a; a.kind = Kind::Bool; a.b = v; a.i = v ? 1 : 0; return a; }
+  static OpArg String(std::string v) { OpArg a; a.kind = Kind::String; a.s = std::move(v); return a; }
+};
+
+// What a load of a scene or prefab file needs while reading fields.
+struct LoadContext {
+  std::string file;
+  std::string objectPath;
+  std::string key;
+  std::vector<std::string> errors;
+  // Run after the whole file is built: they resolve references and report what is missing.
+  std::vector<std::function<void()>> fixups;
+  // Looks up an object by its path within the file being loaded.
+  std::function<GameObject*(const std::string& path)> resolve;
+
+  // Records "file: object path: key: message".
+  void Error(const std::string& message);
+};
+
+// Maps objects of a copied subtree to their copies, so that references within the subtree point
+// into the copy and references outside keep their target.
+struct CloneContext {
+  std::unordered_map<uint32_t, Object*> map;
+  Object* Map(Object* o) const {
+    if (!o) return nullptr;
+    auto it = map.find(o->id().index);
+    return it == map.end() ? o : it->second;
+  }
+};
+
+// An event list bound in a scene file: target object, component type, operation and argument.
+struct EventBinding {
+  Handle<GameObject> target;
+  std::string component;  // registered type name, or "GameObject" for SetActive
+  std::string op;
+  OpArg arg;
+  bool dynamic = false;  // pass the invoking value (a slider's value) instead of arg
+};
+
+class EventList {
+ public:
+  std::vector<EventBinding> bindings;
+
+  void AddListener(std::function<void()> f) {
+    listeners_.push_back([f = std::move(f)](const OpArg&) { f(); });
+  }
+  void AddListener(std::function<void(const OpArg&)> f) { listeners_.push_back(std::move(f)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  size_t GetPersistentEventCount() const { return bindings.size(); }
+  size_t listenerCount() const { return listeners_.size(); }
+
+  void Invoke() const { Invoke(OpArg{}); }
+  void Invoke(const OpArg& value) const;
+
+ private:
+  std::vector<std::function<void(const OpArg&)>> listeners_;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(void* obj, JsonView v, LoadContext& ctx)> read;
+  std::function<void(void* dst, const void* src, CloneContext& ctx)> copy;
+};
+
+struct OpInfo {
+  std::string name;
+  OpArg::Kind arg = OpArg::Kind::None;
+  std::function<void(void* obj, const OpArg& a)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  bool isComponent = false;
+  std::function<Component*()> create;            // components that are not abstract
+  std::function<void*(Component*)> fromComponent;  // component -> this type's pointer
+  std::function<void*()> createRecord;           // records
+  std::function<void(void*)> destroyRecord;
+  std::vector<FieldInfo> fields;
+  std::vector<OpInfo> ops;
+  struct Base {
+    std::string name;
+    std::function<void*(void*)> up;  // this type's pointer -> base pointer
+  };
+  std::vector<Base> bases;
+
+  // Searches this type and then its bases; `obj` is adjusted to the owner's pointer.
+  const FieldInfo* FindField(const std::string& n, void** obj) const;
+  const OpInfo* FindOp(const std::string& n, void** obj) const;
+  // Every field of the type and its bases, with the pointer adjustment for each.
+  void ForEachField(void* obj, const std::function<void(const FieldInfo&, void*)>& fn) const;
+  void CopyFields(void* dst, const void* src, CloneContext& ctx) const;
+};
+
+class Registry {
+ public:
+  static const TypeInfo* Find(const std::string& name);
+  static const TypeInfo* Find(std::type_index t);
+  static std::vector<std::string> ComponentNames();
+
+  template <class T>
+  static bool RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&));
+  template <class T>
+  static bool RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&));
+
+  // Enum names for scene files (optional; numbers always work).
+  template <class E>
+  static bool RegisterEnum(std::initializer_list<std::pair<const char*, E>> names) {
+    auto& m = EnumNames()[std::type_index(typeid(E))];
+    for (auto& [n, v] : names) m[n] = static_cast<long long>(v);
+    return true;
+  }
+  static const std::map<std::string, long long>* EnumTable(std::type_index t) {
+    auto it = EnumNames().find(t);
+    return it == EnumNames().end() ? nullptr : &it->second;
+  }
+
+  static TypeInfo& Add(const std::string& name, std::type_index t);
+
+  // Reads a component's fields from a JSON object; unknown keys are load errors.
+  static void ReadFields(const TypeInfo& ti, void* obj, JsonView fields, LoadContext& ctx,
+                         const std::vector<std::string>& skipKeys = {});
+
+ private:
+  static std::unordered_map<std::type_index, std::map<std::string, long long>>& EnumNames();
+};
+
+// --- Field codecs ---------------------------------------------------------------------------
+
+namespace detail {
+void ReadRecord(std::type_index t, void* obj, JsonView v, LoadContext& ctx);
+void RemapRecord(std::type_index t, void* obj, CloneContext& ctx);
+bool ReadFloats(JsonView v, float* out, int n, LoadContext& ctx, int minN = -1);
+void ResolveReference(const std::string& path, LoadContext& ctx,
+                      std::function<void(GameObject*)> assign);
+Component* FindComponentOn(GameObject* go, const std::function<Component*(GameObject*)>& get);
+}  // namespace detail
+
+template <class T, class Enable = void>
+struct FieldCodec {
+  // Plain records registered with BS_REGISTER_RECORD.
+  static void Read(JsonView v, T& out, LoadContext& ctx) {
+    static_assert(std::is_class_v<T>, "no scene-file reader for this field type");
+    detail::ReadRecord(std::type_index(typeid(T)), &out, v, ctx);
+  }
+  static void Remap(T& v, CloneContext& ctx) {
+    detail::RemapRecord(std::type_index(typeid(T)), &v, ctx);
+  }
+};
+
+template <>
+struct FieldCodec<bool> {
+  static void Read(JsonView v, bool& out, LoadContext& ctx) {
+    if (v.IsBool()) out = v.GetBool();
+    else if (v.IsInteger()) out = v.GetInt() != 0;
+    else ctx.Error("expected true or false");
+  }
+  static void Remap(bool&, CloneContext&) {}
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(JsonView v, T& out, LoadContext& ctx) {
+    if (!v.IsNumber()) {
+      ctx.Error("expected a number");
+      return;
+    }
+    if constexpr (std::is_integral_v<T>) {
+      if (!v.IsInteger()) ctx.Error("expected a whole number");
+      else out = static_cast<T>(v.GetInt());
+    } else {
+      out = static_cast<T>(v.GetDouble());
+    }
+  }
+  static void Remap(T&, CloneContext&) {}
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static void Read(JsonView v, T& out, LoadContext& ctx) {
+    if (v.IsInteger()) {
+      out = static_cast<T>(v.GetInt());
+      return;
+    }
+    if (v.IsString()) {
+      if (auto* table = Registry::EnumTable(std::type_index(typeid(T)))) {
+        auto it = table->find(v.GetString());
+        if (it != table->end()) {
+          out = static_cast<T>(it->second);
+          return;
+        }
+      }
+      ctx.Error("unknown value \"" + v.GetString() + "\"");
+      return;
+    }
+    ctx.Error("expected a number or a name");
+  }
+  static void Remap(T&, CloneContext&) {}
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static void Read(JsonView v, std::string& out, LoadContext& ctx) {
+    if (v.IsString()) out = v.GetString();
+    else if (v.IsNull()) out.clear();
+    else ctx.Error("expected a string");
+  }
+  static void Remap(std::string&, CloneContext&) {}
+};
+
+template <>
+struct FieldCodec<Vector2> {
+  static void Read(JsonView v, Vector2& out, LoadContext& ctx) {
+    float f[2];
+    if (detail::ReadFloats(v, f, 2, ctx)) out = {f[0], f[1]};
+  }
+  static void Remap(Vector2&, CloneContext&) {}
+};
+template <>
+struct FieldCodec<Vector3> {
+  static void Read(JsonView v, Vector3& out, LoadContext& ctx) {
+    float f[3];
+    if (detail::ReadFloats(v, f, 3, ctx)) out = {f[0], f[1], f[2]};
+  }
+  static void Remap(Vector3&, CloneContext&) {}
+};
+template <>
+struct FieldCodec<Quaternion> {
+  static void Read(JsonView v, Quaternion& out, LoadContext& ctx);
+  static void Remap(Quaternion&, CloneContext&) {}
+};
+template <>
+struct FieldCodec<Color> {
+  static void Read(JsonView v, Color& out, LoadContext& ctx);
+  static void Remap(Color&, CloneContext&) {}
+};
+template <>
+struct FieldCodec<Rect> {
+  static void Read(JsonView v, Rect& out, LoadContext& ctx) {
+    float f[4];
+    if (detail::ReadFloats(v, f, 4, ctx)) out = {f[0], f[1], f[2], f[3]};
+  }
+  static void Remap(Rect&, CloneContext&) {}
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(JsonView v, std::vector<T>& out, LoadContext& ctx) {
+    if (!v.IsArray()) {
+      ctx.Error("expected a list");
+      return;
+    }
+    out.clear();
+    out.resize(v.size());
+    std::string key = ctx.key;
+    for (size_t i = 0; i < v.size(); ++i) {
+      ctx.key = key + "[" + std::to_string(i) + "]";
+      FieldCodec<T>::Read(v[i], out[i], ctx);
+    }
+    ctx.key = key;
+  }
+  static void Remap(std::vector<T>& v, CloneContext& ctx) {
+    for (auto& e : v) FieldCodec<T>::Remap(e, ctx);
+  }
+};
+
+template <class T, size_t N>
+struct FieldCodec<std::array<T, N>> {
+  static void Read(JsonView v, std::array<T, N>& out, LoadContext& ctx) {
+    if (!v.IsArray() || v.size() > N) {
+      ctx.Error("expected a list of at most " + std::to_string(N));
+      return;
+    }
+    std::string key = ctx.key;
+    for (size_t i = 0; i < v.size(); ++i) {
+      ctx.key = key + "[" + std::to_string(i) + "]";
+      FieldCodec<T>::Read(v[i], out[i], ctx);
+    }
+    ctx.key = key;
+  }
+  static void Remap(std::array<T, N>& v, CloneContext& ctx) {
+    for (auto& e : v) FieldCodec<T>::Remap(e, ctx);
+  }
+};
+
+template <>
+struct FieldCodec<EventList> {
+  static void Read(JsonView v, EventList& out, LoadContext& ctx);
+  static void Remap(EventList& v, CloneContext& ctx);
+};
+
+// Handles: a path of names within the file ("Canvas/Panel/Button"), "prefab:FILE", or null.
+void ReadObjectReference(JsonView v, LoadContext& ctx, std::function<void(GameObject*)> assign);
+
+template <class T>
+struct FieldCodec<Handle<T>> {
+  static void Read(JsonView v, Handle<T>& out, LoadContext& ctx);
+  static void Remap(Handle<T>& h, CloneContext& ctx) {
+    if (T* p = h.Get()) h = dynamic_cast<T*>(ctx.Map(p));
+  }
+};
+
+// --- Type builder ---------------------------------------------------------------------------
+
+template <class T>
+class TypeBuilderFor {
+ public:
+  explicit TypeBuilderFor(TypeInfo& ti) : ti_(ti) {}
+
+  template <class M>
+  TypeBuilderFor& Field(const std::string& name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.read = [member, name](void* obj, JsonView v, LoadContext& ctx) {
+      FieldCodec<M>::Read(v, static_cast<T*>(obj)->*member, ctx);
+    };
+    f.copy = [member](void* dst, const void* src, CloneContext& ctx) {
+      M& d = static_cast<T*>(dst)->*member;
+      d = static_cast<const T*>(src)->*member;
+      FieldCodec<M>::Remap(d, ctx);
+    };
+    ti_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class R>
+  TypeBuilderFor& Op(const std::string& name, R (T::*m)()) {
+    ti_.ops.push_back({name, OpArg::Kind::None,
+                       [m](void* obj, const OpArg&) { (static_cast<T*>(obj)->*m)(); }});
+    return *this;
+  }
+  template <class R, class A>
+  TypeBuilderFor& Op(const std::string& name, R (T::*m)(A)) {
+    using D = std::decay_t<A>;
+    OpInfo op;
+    op.name = name;
+    if constexpr (std::is_same_v<D, bool>) {
+      op.arg = OpArg::Kind::Bool;
+      op.call = [m](void* obj, const OpArg& a) {
+        (static_cast<T*>(obj)->*m)(a.kind == OpArg::Kind::Bool ? a.b : a.i != 0);
+      };
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+      op.arg = OpArg::Kind::Int;
+      op.call = [m](void* obj, const OpArg& a) {
+        (static_cast<T*>(obj)->*m)(static_cast<D>(a.kind == OpArg::Kind::Float ? static_cast<int>(a.f) : a.i));
+      };
+    } else if constexpr (std::is_floating_point_v<D>) {
+      op.arg = OpArg::Kind::Float;
+      op.call = [m](void* obj, const OpArg& a) {
+        (static_cast<T*>(obj)->*m)(static_cast<D>(a.kind == OpArg::Kind::Int ? static_cast<float>(a.i) : a.f));
+      };
+    } else {
+      static_assert(std::is_same_v<D, std::string>, "operations take nothing, int, float, bool or string");
+      op.arg = OpArg::Kind::String;
+      op.call = [m](void* obj, const OpArg& a) { (static_cast<T*>(obj)->*m)(a.s); };
+    }
+    ti_.ops.push_back(std::move(op));
+    return *this;
+  }
+
+  // Inherits the fields and operations registered for a base class.
+  template <class B>
+  TypeBuilderFor& Base(const char* baseName = nullptr) {
+    static_assert(std::is_base_of_v<B, T>);
+    std::string n = baseName ? baseName : B::kTypeName;
+    ti_.bases.push_back({n, [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); }});
+    return *this;
+  }
+
+ private:
+  TypeInfo& ti_;
+};
+
+template <class T>
+bool Registry::RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
+  TypeInfo& ti = Add(name, std::type_index(typeid(T)));
+  ti.isComponent = true;
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    ti.create = [] { return static_cast<Component*>(new T()); };
+  }
+  ti.fromComponent = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+  TypeBuilderFor<T> b(ti);
+  if (fn) fn(b);
+  return true;
+}
+
+template <class T>
+bool Registry::RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
+  TypeInfo& ti = Add(name, std::type_index(typeid(T)));
+  ti.createRecord = [] { return static_cast<void*>(new T()); };
+  ti.destroyRecord = [](void* p) { delete static_cast<T*>(p); };
+  TypeBuilderFor<T> b(ti);
+  if (fn) fn(b);
+  return true;
+}
+
+#define BS_REG_CONCAT2(a, b) a##b
+#define BS_REG_CONCAT(a, b) BS_REG_CONCAT2(a, b)
+
+// Registers a component type; the block that follows receives `r`, a TypeBuilderFor<Class>.
+#define BS_REGISTER_COMPONENT(Class)                                                   \
+  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);      \
+  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =             \
+      ::bs::Registry::RegisterComponent<Class>(#Class, &BS_REG_CONCAT(bsRegister_, Class)); \
+  static void BS_REG_CONCAT(bsRegister_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
+
+// Registers a plain record type (a struct used inside component fields).
+#define BS_REGISTER_RECORD(Class)                                                      \
+  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);      \
+  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =             \
+      ::bs::Registry::RegisterRecord<Class>(#Class, &BS_REG_CONCAT(bsRegister_, Class)); \
+  static void BS_REG_CONCAT(bsRegister_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
+
+}  // namespace bs
+
+#include "engine/scene/GameObject.h"
+
+namespace bs {
+
+template <class T>
+void FieldCodec<Handle<T>>::Read(JsonView v, Handle<T>& out, LoadContext& ctx) {
+  Handle<T>* target = &out;
+  std::string where = ctx.objectPath, key = ctx.key;
+  ReadObjectReference(v, ctx, [target, &ctx, where, key](GameObject* go) {
+    if (!go) {
+      *target = nullptr;
+      return;
+    }
+    T* found = nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      found = go;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      found = go->transform();
+    } else if constexpr (std::is_same_v<T, Object>) {
+      found = go;
+    } else {
+      found = go->GetComponent<T>();
+      if (!found) {
+        std::string saveObj = ctx.objectPath, saveKey = ctx.key;
+        ctx.objectPath = where;
+        ctx.key = key;
+        ctx.Error("object \"" + go->path() + "\" has no component of the referenced type");
+        ctx.objectPath = saveObj;
+        ctx.key = saveKey;
+      }
+    }
+    *target = found;
+  });
+}
+
+}  // namespace bs

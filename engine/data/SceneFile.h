@@ -1,0 +1,44 @@
+// Scene and prefab files: JSON under content/ turned into objects.
+//
+// A scene file:  {"objects": [OBJECT, ...]}
+// A prefab file: {"object": OBJECT}
+// OBJECT: {"name": "Truck", "tag": "Player", "layer": 9 or "Vehicle", "active": true,
+//          "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z],
+//          "components": [{"type": "Rigidbody", "mass": 1200, ...}, ...],
+//          "children": [OBJECT, ...]}
+// or a prefab instance: {"prefab": "prefabs/Truck.json", "name": ..., "position": ...,
+//          "overrides": [{"path": "Body/Arm", "type": "ExcavatorArm", "fields": {...}}],
+//          "components": [...extra components...], "children": [...extra children...]}
+// References inside a file are paths of names from its roots; inside a prefab, from the
+// prefab's root (its own name is the first element).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bs {
+
+class GameObject;
+class Scene;
+
+struct SceneLoadResult {
+  bool ok = false;
+  std::vector<std::string> errors;  // each "file: object path: key: message"
+  std::vector<GameObject*> roots;
+};
+
+// Builds the objects of a scene file into `scene` without lifecycle callbacks; on any error
+// nothing is left behind. The caller activates the roots.
+SceneLoadResult LoadSceneFile(const std::string& file, Scene& scene);
+// Same from text (fuzzing and tests); `file` names it in errors.
+SceneLoadResult LoadSceneText(const std::string& text, const std::string& file, Scene& scene);
+// Builds a prefab's root into `scene` (the prefab store), left inactive and not activated.
+SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene);
+
+// The folder that holds the shipped content: $BUILDSITE_CONTENT or the source tree's content/.
+std::string ContentDir();
+// A content-relative path made absolute; empty when the path tries to leave the folder
+// (absolute paths, "..").
+std::string ContentPath(const std::string& relative);
+
+}  // namespace bs
