@@ -1,0 +1,38 @@
+// The programs inside the buildsite executable, one per file of app/.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string scene;         // empty: the first scene of the build list
+  double seconds = 5.0;      // headless run length
+  int fps = 60;              // headless frame rate of the virtual clock
+  std::string dataDir;       // overrides the persistent data folder
+  bool saveInfo = false;
+  std::string screenshot;    // PNG to write
+  double after = 0.5;        // seconds before the screenshot
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  std::vector<std::string> rest;
+};
+
+// The scenes the game can load, by name and build index.
+void InstallBuildList();
+
+// Steps a scene on the virtual clock with the null backends and prints the log.
+int RunHeadless(const Options& o);
+// Opens the window and plays (render module).
+int RunWindow(const Options& o);
+// Renders offscreen and writes one frame to a PNG (render module).
+int RunScreenshot(const Options& o);
+// Prints the save file's path and contents after the game initialisation step.
+int RunSaveInfo(const Options& o);
+
+// Points the persistent data folder at o.dataDir when it is set.
+void ApplyDataDir(const Options& o);
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include <cstdio>
+
+#include "app/Commands.h"
+#include "engine/scene/Engine.h"
+#include "engine/services/Log.h"
+
+namespace app {
+
+int RunHeadless(const Options& o) {
+  bs::EngineOptions eo;
+  eo.headless = true;
+  eo.windowWidth = o.width;
+  eo.windowHeight = o.height;
+  bs::Engine engine(eo);
+  int index = o.scene.empty() ? 0 : bs::SceneManager::BuildIndexOf(o.scene);
+  if (index < 0) {
+    bs::Log::Error("No scene named \"" + o.scene + "\" in the build list");
+    return 1;
+  }
+  if (!engine.LoadSceneNow(index)) return 1;
+  bs::Log::Info("Headless run of \"" + bs::SceneManager::buildList()[index].name + "\" for " +
+                std::to_string(o.seconds) + " s at " + std::to_string(o.fps) + " frames a second");
+  engine.RunSeconds(o.seconds, o.fps);
+  bs::Log::Info("Headless run ended at frame " + std::to_string(bs::Time::frameCount()) +
+                " in scene \"" + engine.activeScene().name() + "\"");
+  return 0;
+}
+
+}  // namespace app
