@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Registry.h"
+
 namespace bs {
 
 class Texture2D {
@@ -24,10 +26,24 @@ class Texture2D {
   static std::shared_ptr<Texture2D> Load(const std::string& contentPath);
   static std::shared_ptr<Texture2D> FromPixels(int w, int h, std::vector<uint8_t> rgba);
   static std::shared_ptr<Texture2D> White();
+  // Drops the per-path cache (tests).
+  static void ClearCache();
+
+  // Writes the image as a PNG file (an absolute or working-directory path); false on failure.
+  bool SavePng(const std::string& path) const;
+  // The pixel at (x, y), y from the top.
+  Color GetPixel(int x, int y) const;
 
   // Backend data (GL texture name); not for game code.
   mutable uint32_t gpuHandle = 0;
   mutable uint64_t gpuVersion = 0;
+};
+
+// A texture field names a content-relative image: "texture": "textures/stripes.png".
+template <>
+struct FieldCodec<std::shared_ptr<Texture2D>> {
+  static void Read(JsonView v, std::shared_ptr<Texture2D>& out, LoadContext& ctx);
+  static void Remap(std::shared_ptr<Texture2D>&, CloneContext&) {}
 };
 
 }  // namespace bs

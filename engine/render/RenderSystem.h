@@ -1,0 +1,58 @@
+// The render system: draws every enabled camera's view of the scene, then the 2D overlay, and
+// shows the frame. Headless runs get the null backend (nothing drawn, particles still
+// simulate); other runs open the window through SDL with an OpenGL ES 3.0 context.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Engine.h"
+
+namespace bs {
+
+class RenderBackend;
+
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;
+  int triangles = 0;
+  int shadowCasters = 0;
+  int overlayTriangles = 0;
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  RenderSystem();
+  ~RenderSystem() override;
+
+  // After input (which polls the window's events) and after the other systems' phases.
+  int Order() const override { return 1000; }
+  void BeginFrame() override;
+  void Animate(float dt, float unscaledDt) override;
+  void Render() override;
+  void OnSceneUnloading() override;
+
+  // True for the null backend (headless runs, or when no GL context could be made).
+  bool isNull() const;
+  // False when a window was wanted but could not be opened (the reason is in the log).
+  bool ok() const { return ok_; }
+  // True once the window was closed by the user (also reported through Engine::Quit).
+  bool windowClosed() const;
+
+  // Keeps a copy of the next frame drawn (read back before it is shown); null backend: none.
+  void RequestCapture() { captureRequested_ = true; }
+  // The captured frame (rows from the top), or null when none was taken.
+  std::shared_ptr<Texture2D> TakeCapture() { return std::move(capture_); }
+
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  std::unique_ptr<RenderBackend> backend_;
+  bool ok_ = true;
+  bool captureRequested_ = false;
+  std::shared_ptr<Texture2D> capture_;
+  RenderStats stats_;
+};
+
+}  // namespace bs
