@@ -8,13 +8,13 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::string scene;         // empty: the first scene of the build list
-  double seconds = 5.0;      // headless run length
-  int fps = 60;              // headless frame rate of the virtual clock
-  std::string dataDir;       // overrides the persistent data folder
+  std::string scene;     // empty: the first scene of the build list
+  double seconds = 5.0;  // headless run length
+  int fps = 60;          // headless frame rate of the virtual clock
+  std::string dataDir;   // overrides the persistent data folder
   bool saveInfo = false;
-  std::string screenshot;    // PNG to write
-  double after = 0.5;        // seconds before the screenshot
+  std::string screenshot;  // PNG to write
+  double after = 0.5;      // seconds before the screenshot
   int width = 1280, height = 720;
   bool fullscreen = false;
   std::vector<std::string> rest;

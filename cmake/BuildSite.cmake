@@ -13,9 +13,15 @@ function(bs_module name dir)
 endfunction()
 
 function(bs_link_all target)
+  # Linked normally for their dependencies, and once more whole, ahead of everything else, so
+  # that no registration is dropped.
+  target_link_libraries(${target} PRIVATE bs_engine bs_game)
+  set(files "")
   foreach(lib IN LISTS BS_ALL_LIBRARIES)
     if(lib)
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+      list(APPEND files "$<TARGET_FILE:${lib}>")
+      add_dependencies(${target} ${lib})
     endif()
   endforeach()
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
 endfunction()

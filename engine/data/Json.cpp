@@ -6,25 +6,47 @@ namespace bs {
 
 using json = nlohmann::json;
 namespace {
-const json& J(const void* p) { return *static_cast<const json*>(p); }
+const json& J(const void* p) {
+  return *static_cast<const json*>(p);
+}
 }  // namespace
 
-bool JsonView::IsNull() const { return !p_ || J(p_).is_null(); }
-bool JsonView::IsBool() const { return p_ && J(p_).is_boolean(); }
-bool JsonView::IsNumber() const { return p_ && J(p_).is_number(); }
-bool JsonView::IsInteger() const { return p_ && J(p_).is_number_integer(); }
-bool JsonView::IsString() const { return p_ && J(p_).is_string(); }
-bool JsonView::IsArray() const { return p_ && J(p_).is_array(); }
-bool JsonView::IsObject() const { return p_ && J(p_).is_object(); }
-bool JsonView::GetBool() const { return IsBool() && J(p_).get<bool>(); }
+bool JsonView::IsNull() const {
+  return !p_ || J(p_).is_null();
+}
+bool JsonView::IsBool() const {
+  return p_ && J(p_).is_boolean();
+}
+bool JsonView::IsNumber() const {
+  return p_ && J(p_).is_number();
+}
+bool JsonView::IsInteger() const {
+  return p_ && J(p_).is_number_integer();
+}
+bool JsonView::IsString() const {
+  return p_ && J(p_).is_string();
+}
+bool JsonView::IsArray() const {
+  return p_ && J(p_).is_array();
+}
+bool JsonView::IsObject() const {
+  return p_ && J(p_).is_object();
+}
+bool JsonView::GetBool() const {
+  return IsBool() && J(p_).get<bool>();
+}
 long long JsonView::GetInt() const {
   if (!IsNumber()) return 0;
   if (J(p_).is_number_float()) return static_cast<long long>(J(p_).get<double>());
   if (J(p_).is_number_unsigned()) return static_cast<long long>(J(p_).get<unsigned long long>());
   return J(p_).get<long long>();
 }
-double JsonView::GetDouble() const { return IsNumber() ? J(p_).get<double>() : 0.0; }
-std::string JsonView::GetString() const { return IsString() ? J(p_).get<std::string>() : ""; }
+double JsonView::GetDouble() const {
+  return IsNumber() ? J(p_).get<double>() : 0.0;
+}
+std::string JsonView::GetString() const {
+  return IsString() ? J(p_).get<std::string>() : "";
+}
 size_t JsonView::size() const {
   if (!p_) return 0;
   const json& j = J(p_);
@@ -49,7 +71,9 @@ std::vector<std::string> JsonView::Keys() const {
   for (auto it = J(p_).begin(); it != J(p_).end(); ++it) out.push_back(it.key());
   return out;
 }
-std::string JsonView::Dump() const { return p_ ? J(p_).dump() : "null"; }
+std::string JsonView::Dump() const {
+  return p_ ? J(p_).dump() : "null";
+}
 
 struct JsonDocument::Impl {
   json doc;
@@ -70,6 +94,8 @@ bool JsonDocument::Parse(const std::string& text, std::string* error) {
     return false;
   }
 }
-JsonView JsonDocument::root() const { return JsonView(&impl_->doc); }
+JsonView JsonDocument::root() const {
+  return JsonView(&impl_->doc);
+}
 
 }  // namespace bs

@@ -48,10 +48,33 @@ struct OpArg {
   std::string s;
 
   OpArg() = default;
-  static OpArg Int(int v) { OpArg a; a.kind = Kind::Int; a.i = v; a.f = static_cast<float>(v); return a; }
-  static OpArg Float(float v) { OpArg a; a.kind = Kind::Float; a.f = v; a.i = static_cast<int>(v); return a; }
-  static OpArg Bool(bool v) { OpArg a; a.kind = Kind::Bool; a.b = v; a.i = v ? 1 : 0; return a; }
-  static OpArg String(std::string v) { OpArg a; a.kind = Kind::String; a.s = std::move(v); return a; }
+  static OpArg Int(int v) {
+    OpArg a;
+    a.kind = Kind::Int;
+    a.i = v;
+    a.f = static_cast<float>(v);
+    return a;
+  }
+  static OpArg Float(float v) {
+    OpArg a;
+    a.kind = Kind::Float;
+    a.f = v;
+    a.i = static_cast<int>(v);
+    return a;
+  }
+  static OpArg Bool(bool v) {
+    OpArg a;
+    a.kind = Kind::Bool;
+    a.b = v;
+    a.i = v ? 1 : 0;
+    return a;
+  }
+  static OpArg String(std::string v) {
+    OpArg a;
+    a.kind = Kind::String;
+    a.s = std::move(v);
+    return a;
+  }
 };
 
 // What a load of a scene or prefab file needs while reading fields.
@@ -123,9 +146,9 @@ struct OpInfo {
 struct TypeInfo {
   std::string name;
   bool isComponent = false;
-  std::function<Component*()> create;            // components that are not abstract
+  std::function<Component*()> create;              // components that are not abstract
   std::function<void*(Component*)> fromComponent;  // component -> this type's pointer
-  std::function<void*()> createRecord;           // records
+  std::function<void*()> createRecord;             // records
   std::function<void(void*)> destroyRecord;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
@@ -202,9 +225,12 @@ struct FieldCodec {
 template <>
 struct FieldCodec<bool> {
   static void Read(JsonView v, bool& out, LoadContext& ctx) {
-    if (v.IsBool()) out = v.GetBool();
-    else if (v.IsInteger()) out = v.GetInt() != 0;
-    else ctx.Error("expected true or false");
+    if (v.IsBool())
+      out = v.GetBool();
+    else if (v.IsInteger())
+      out = v.GetInt() != 0;
+    else
+      ctx.Error("expected true or false");
   }
   static void Remap(bool&, CloneContext&) {}
 };
@@ -217,8 +243,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
       return;
     }
     if constexpr (std::is_integral_v<T>) {
-      if (!v.IsInteger()) ctx.Error("expected a whole number");
-      else out = static_cast<T>(v.GetInt());
+      if (!v.IsInteger())
+        ctx.Error("expected a whole number");
+      else
+        out = static_cast<T>(v.GetInt());
     } else {
       out = static_cast<T>(v.GetDouble());
     }
@@ -252,9 +280,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldCodec<std::string> {
   static void Read(JsonView v, std::string& out, LoadContext& ctx) {
-    if (v.IsString()) out = v.GetString();
-    else if (v.IsNull()) out.clear();
-    else ctx.Error("expected a string");
+    if (v.IsString())
+      out = v.GetString();
+    else if (v.IsNull())
+      out.clear();
+    else
+      ctx.Error("expected a string");
   }
   static void Remap(std::string&, CloneContext&) {}
 };
@@ -376,8 +407,8 @@ class TypeBuilderFor {
 
   template <class R>
   TypeBuilderFor& Op(const std::string& name, R (T::*m)()) {
-    ti_.ops.push_back({name, OpArg::Kind::None,
-                       [m](void* obj, const OpArg&) { (static_cast<T*>(obj)->*m)(); }});
+    ti_.ops.push_back(
+        {name, OpArg::Kind::None, [m](void* obj, const OpArg&) { (static_cast<T*>(obj)->*m)(); }});
     return *this;
   }
   template <class R, class A>
@@ -393,15 +424,18 @@ class TypeBuilderFor {
     } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
       op.arg = OpArg::Kind::Int;
       op.call = [m](void* obj, const OpArg& a) {
-        (static_cast<T*>(obj)->*m)(static_cast<D>(a.kind == OpArg::Kind::Float ? static_cast<int>(a.f) : a.i));
+        (static_cast<T*>(obj)->*m)(
+            static_cast<D>(a.kind == OpArg::Kind::Float ? static_cast<int>(a.f) : a.i));
       };
     } else if constexpr (std::is_floating_point_v<D>) {
       op.arg = OpArg::Kind::Float;
       op.call = [m](void* obj, const OpArg& a) {
-        (static_cast<T*>(obj)->*m)(static_cast<D>(a.kind == OpArg::Kind::Int ? static_cast<float>(a.i) : a.f));
+        (static_cast<T*>(obj)->*m)(
+            static_cast<D>(a.kind == OpArg::Kind::Int ? static_cast<float>(a.i) : a.f));
       };
     } else {
-      static_assert(std::is_same_v<D, std::string>, "operations take nothing, int, float, bool or string");
+      static_assert(std::is_same_v<D, std::string>,
+                    "operations take nothing, int, float, bool or string");
       op.arg = OpArg::Kind::String;
       op.call = [m](void* obj, const OpArg& a) { (static_cast<T*>(obj)->*m)(a.s); };
     }
@@ -449,16 +483,16 @@ bool Registry::RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&)) 
 #define BS_REG_CONCAT(a, b) BS_REG_CONCAT2(a, b)
 
 // Registers a component type; the block that follows receives `r`, a TypeBuilderFor<Class>.
-#define BS_REGISTER_COMPONENT(Class)                                                   \
-  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);      \
-  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =             \
+#define BS_REGISTER_COMPONENT(Class)                                                        \
+  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);           \
+  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =                  \
       ::bs::Registry::RegisterComponent<Class>(#Class, &BS_REG_CONCAT(bsRegister_, Class)); \
   static void BS_REG_CONCAT(bsRegister_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
 
 // Registers a plain record type (a struct used inside component fields).
-#define BS_REGISTER_RECORD(Class)                                                      \
-  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);      \
-  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =             \
+#define BS_REGISTER_RECORD(Class)                                                        \
+  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);        \
+  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =               \
       ::bs::Registry::RegisterRecord<Class>(#Class, &BS_REG_CONCAT(bsRegister_, Class)); \
   static void BS_REG_CONCAT(bsRegister_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
 

@@ -38,7 +38,9 @@ SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene);
 // The folder that holds the shipped content: $BUILDSITE_CONTENT or the source tree's content/.
 std::string ContentDir();
 // A content-relative path made absolute; empty when the path tries to leave the folder
-// (absolute paths, "..").
+// (absolute paths, ".."). Folders added with AddContentRoot are searched after the main one
+// (tests add their fixtures folder).
 std::string ContentPath(const std::string& relative);
+void AddContentRoot(const std::string& dir);
 
 }  // namespace bs

@@ -16,11 +16,13 @@ struct Collision;
 struct OpArg;
 
 // Declares the registered type name of a component class; put it in the class body.
-#define BS_COMPONENT(Class)                                  \
- public:                                                     \
-  static constexpr const char* kTypeName = #Class;           \
-  const char* TypeName() const override { return kTypeName; } \
-                                                             \
+#define BS_COMPONENT(Class)                        \
+ public:                                           \
+  static constexpr const char* kTypeName = #Class; \
+  const char* TypeName() const override {          \
+    return kTypeName;                              \
+  }                                                \
+                                                   \
  private:
 
 class Component : public Object {
@@ -106,6 +108,7 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   bool started_ = false;
+  size_t behaviourSlot_ = 0;
 };
 
 }  // namespace bs

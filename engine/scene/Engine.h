@@ -21,6 +21,10 @@
 
 namespace bs {
 
+namespace detail {
+class Scheduler;
+}
+
 // A platform facility that takes part in the frame (physics, input, rendering, audio, ...).
 // Systems are created on first use through Engine::GetSystem<T>() and live as long as the
 // engine; a higher order runs later within each phase.
@@ -28,13 +32,13 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual int Order() const { return 0; }
-  virtual void BeginFrame() {}                  // input events
-  virtual void FixedStep(float dt) {}           // after FixedUpdate: the physics step
-  virtual void AfterFixedStep() {}              // trigger and collision callbacks
+  virtual void BeginFrame() {}         // input events
+  virtual void FixedStep(float dt) {}  // after FixedUpdate: the physics step
+  virtual void AfterFixedStep() {}     // trigger and collision callbacks
   virtual void Animate(float dt, float unscaledDt) {}
   virtual void Render() {}
   virtual void EndFrame() {}
-  virtual void OnSceneUnloading() {}            // before the active scene's objects go
+  virtual void OnSceneUnloading() {}  // before the active scene's objects go
 };
 
 struct EngineOptions {
@@ -136,6 +140,9 @@ class Engine {
   void FinishBuilding(const std::vector<GameObject*>& roots);
   void OnParentChanged(GameObject* go);
   Scene* NewScene(const std::string& name, int buildIndex);
+  // A copy of `original` placed in `scene`, left in building state (scene files).
+  GameObject* CloneForBuilding(const GameObject* original, Scene* scene);
+  void CollectGarbageNow() { CollectGarbage(); }
   void DiscardScene(Scene* s);
   void ActivateScene(Scene* s);
 
@@ -159,9 +166,10 @@ class Engine {
   void ProcessSceneLoads();
   bool BuildScene(Scene* scene, int buildIndex);
   void UnloadScene(Scene* s);
-  void CopyComponents(const GameObject* src, GameObject* dst, void* cloneCtx);
+  GameObject* CloneSubtree(const GameObject* original, Scene* scene);
 
   EngineOptions options_;
+  std::unique_ptr<detail::Scheduler> scheduler_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> orderedSystems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -181,7 +189,9 @@ class Engine {
 };
 
 // Shorthands for game code.
-inline void Destroy(Object* obj, float delay = 0.0f) { Engine::Get().Destroy(obj, delay); }
+inline void Destroy(Object* obj, float delay = 0.0f) {
+  Engine::Get().Destroy(obj, delay);
+}
 inline GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
                                bool worldPositionStays = false) {
   return Engine::Get().Instantiate(original, parent, worldPositionStays);
@@ -190,7 +200,9 @@ inline GameObject* Instantiate(const GameObject* original, const Vector3& positi
                                const Quaternion& rotation, Transform* parent = nullptr) {
   return Engine::Get().Instantiate(original, position, rotation, parent);
 }
-inline void DontDestroyOnLoad(GameObject* go) { Engine::Get().DontDestroyOnLoad(go); }
+inline void DontDestroyOnLoad(GameObject* go) {
+  Engine::Get().DontDestroyOnLoad(go);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   return Engine::Get().FindObjectOfType<T>(includeInactive);

@@ -98,6 +98,7 @@ class GameObject final : public Object {
   bool everActive_ = false;
   bool building_ = false;  // inside a scene load or a copy: no callbacks yet
   Scene* scene_ = nullptr;
+  size_t storageIndex_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -9,8 +9,8 @@ namespace {
 // parts, which gameplay rays skip.
 std::array<std::string, LayerMask::kCount>& Names() {
   static std::array<std::string, LayerMask::kCount> names = {
-      "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-      "Controller", "Vehicle", "VehicleParts", "Ground", "Trigger", "Minimap", "", ""};
+      "Default",    "TransparentFX", "Ignore Raycast", "",       "Water",   "UI",      "", "",
+      "Controller", "Vehicle",       "VehicleParts",   "Ground", "Trigger", "Minimap", "", ""};
   return names;
 }
 }  // namespace

@@ -23,7 +23,7 @@ class Scene {
   std::string name_;
   int buildIndex_ = -1;
   bool loaded_ = false;
-  bool persistent_ = false;  // the scene of objects that survive scene loads
+  bool persistent_ = false;   // the scene of objects that survive scene loads
   bool prefabStore_ = false;  // inactive templates loaded from prefab files
 };
 
@@ -31,8 +31,8 @@ class Scene {
 // scene in code (tests and placeholders).
 struct SceneEntry {
   std::string name;
-  std::string file;                             // relative to the content folder
-  std::function<bool(Scene&)> build;            // used when file is empty
+  std::string file;                   // relative to the content folder
+  std::function<bool(Scene&)> build;  // used when file is empty
 };
 
 // Progress of a background scene load. The new scene becomes active at the end of a frame once
@@ -46,6 +46,7 @@ class AsyncOperation {
 
  private:
   friend class Engine;
+  friend class SceneManager;
   float progress_ = 0;
   bool done_ = false;
   bool failed_ = false;

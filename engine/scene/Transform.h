@@ -51,9 +51,7 @@ class Transform final : public Component {
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 TransformVector(const Vector3& v) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
-  Vector3 InverseTransformDirection(const Vector3& d) const {
-    return rotation().inverse() * d;
-  }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return rotation().inverse() * d; }
   Vector3 InverseTransformVector(const Vector3& v) const;
 
   void Translate(const Vector3& d, Space space = Space::Self);

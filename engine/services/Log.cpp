@@ -58,7 +58,9 @@ void Log::SetFile(const std::string& path) {
   s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
-void Log::SetEchoToStderr(bool on) { State().echo = on; }
+void Log::SetEchoToStderr(bool on) {
+  State().echo = on;
+}
 
 int Log::AddSink(std::function<void(const LogLine&)> sink) {
   int id = State().nextId++;
@@ -66,14 +68,20 @@ int Log::AddSink(std::function<void(const LogLine&)> sink) {
   return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+  State().sinks.erase(id);
+}
 
 LogCapture::LogCapture() {
   id_ = Log::AddSink([this](const LogLine& l) { lines_.push_back(l); });
 }
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(const std::string& fragment) const {
+  return Count(fragment) > 0;
+}
 bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
   for (auto& l : lines_)
     if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
