@@ -1,0 +1,82 @@
+#include "engine/services/Analytics.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/services/Log.h"
+#include "engine/time/Time.h"
+
+namespace bs {
+
+namespace {
+
+bool gInitialized = false;
+
+std::string DataFolder() {
+  namespace fs = std::filesystem;
+  if (const char* d = std::getenv("BUILDSITE_DATA_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    return (fs::path(x) / "buildsite").string();
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return (fs::path(h) / ".local" / "share" / "buildsite").string();
+  return ".";
+}
+
+// One line per event, opened and closed inside the call so a crash never loses earlier events.
+void Append(nlohmann::json line) {
+  line["frame"] = Time::frameCount();
+  line["realtime"] = Time::realtimeSinceStartupAsDouble();
+  std::string path = Analytics::FilePath();
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  if (!out) {
+    Log::Warning("Analytics: cannot write " + path);
+    return;
+  }
+  // Texts come from scene data; a stray byte must not throw away the event.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace
+
+const char* ProgressionStatusName(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start:
+      return "Start";
+    case ProgressionStatus::Complete:
+      return "Complete";
+    case ProgressionStatus::Fail:
+      return "Fail";
+  }
+  return "Start";
+}
+
+void Analytics::Initialize() {
+  if (gInitialized) return;
+  gInitialized = true;
+  Log::Info("Analytics: initialised");
+  Append({{"event", "initialize"}});
+}
+
+bool Analytics::initialized() {
+  return gInitialized;
+}
+
+void Analytics::ProgressionEvent(ProgressionStatus status, const std::string& text) {
+  Log::Info(std::string("Analytics: progression ") + ProgressionStatusName(status) + " \"" + text +
+            "\"");
+  Append({{"event", "progression"}, {"status", ProgressionStatusName(status)}, {"text", text}});
+}
+
+std::string Analytics::FilePath() {
+  return (std::filesystem::path(DataFolder()) / kFileName).string();
+}
+
+void Analytics::Reset() {
+  gInitialized = false;
+}
+
+}  // namespace bs
