@@ -447,7 +447,13 @@ class TypeBuilderFor {
   template <class B>
   TypeBuilderFor& Base(const char* baseName = nullptr) {
     static_assert(std::is_base_of_v<B, T>);
-    std::string n = baseName ? baseName : B::kTypeName;
+    std::string n;
+    if (baseName) {
+      n = baseName;
+    } else if constexpr (requires { B::kTypeName; }) {
+      n = B::kTypeName;
+    }
+    if (n.empty()) return *this;  // an unregistered base (Behaviour) adds nothing
     ti_.bases.push_back({n, [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); }});
     return *this;
   }
