@@ -71,6 +71,7 @@ class Handle {
   operator T*() const { return Get(); }
   bool operator==(const Handle& o) const { return id_ == o.id_; }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+  bool operator==(T* p) const { return Get() == p; }
   ObjectId id() const { return id_; }
   void Reset() { id_ = {}; }
 
