@@ -124,6 +124,10 @@ bool Engine::Exists() {
   return g_engine != nullptr;
 }
 
+// A copy, so a system created during a phase (a tween callback asking for another system) does
+// not disturb the walk.
+std::vector<EngineSystem*> Engine::Systems() const { return orderedSystems_; }
+
 void Engine::AddSystem(std::type_index t, std::unique_ptr<EngineSystem> sys) {
   auto it = systems_.find(t);
   if (it != systems_.end()) {
@@ -296,7 +300,7 @@ void Engine::Step(double unscaledDelta) {
   smoothDelta_ = Time::frameCount_ == 1 ? scaled : smoothDelta_ * 0.8f + scaled * 0.2f;
   Time::smoothDeltaTime_ = smoothDelta_;
 
-  for (EngineSystem* s : orderedSystems_) s->BeginFrame();
+  for (EngineSystem* s : Systems()) s->BeginFrame();
   RunStarts();
 
   // Fixed steps on accumulated scaled time.
@@ -312,8 +316,8 @@ void Engine::Step(double unscaledDelta) {
           !b->destroyRequested())
         b->FixedUpdate();
     }
-    for (EngineSystem* s : orderedSystems_) s->FixedStep(static_cast<float>(fixed));
-    for (EngineSystem* s : orderedSystems_) s->AfterFixedStep();
+    for (EngineSystem* s : Systems()) s->FixedStep(static_cast<float>(fixed));
+    for (EngineSystem* s : Systems()) s->AfterFixedStep();
     Time::inFixedStep_ = false;
     scheduler_->TickFixed();
   }
@@ -334,8 +338,8 @@ void Engine::Step(double unscaledDelta) {
         !b->destroyRequested())
       b->LateUpdate();
   }
-  for (EngineSystem* s : orderedSystems_) s->Animate(scaled, static_cast<float>(unscaledDelta));
-  for (EngineSystem* s : orderedSystems_) s->Render();
+  for (EngineSystem* s : Systems()) s->Animate(scaled, static_cast<float>(unscaledDelta));
+  for (EngineSystem* s : Systems()) s->Render();
 
   // End of frame.
   if (!pendingDestroy_.empty()) {
@@ -351,7 +355,7 @@ void Engine::Step(double unscaledDelta) {
   }
   CollectGarbage();
   ProcessSceneLoads();
-  for (EngineSystem* s : orderedSystems_) s->EndFrame();
+  for (EngineSystem* s : Systems()) s->EndFrame();
 }
 
 void Engine::RunFrames(int frames, int fps) {
@@ -628,7 +632,7 @@ bool Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
 
 void Engine::UnloadScene(Scene* s) {
   if (s == active_)
-    for (EngineSystem* sys : orderedSystems_) sys->OnSceneUnloading();
+    for (EngineSystem* sys : Systems()) sys->OnSceneUnloading();
   std::vector<GameObject*> roots;
   for (auto& go : objects_)
     if (go && go->scene_ == s && !go->transform_->parent()) roots.push_back(go.get());

@@ -158,6 +158,7 @@ class Engine {
   };
 
   void AddSystem(std::type_index t, std::unique_ptr<EngineSystem> sys);
+  std::vector<EngineSystem*> Systems() const;
   void RunStarts();
   void FireActivation(GameObject* go, bool active);
   void DestroyNow(Object* obj);

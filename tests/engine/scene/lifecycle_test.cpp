@@ -233,3 +233,24 @@ TEST_F(Lifecycle, InstantiateCopiesFieldsAndPointsInnerReferencesAtTheCopy) {
   EXPECT_NEAR(wp.z, 10, 1e-5);
   EXPECT_NE(copy->transform()->GetChild(0), wheel->transform());
 }
+
+namespace {
+class LateSystem : public EngineSystem {
+ public:
+  int animated = 0;
+  void Animate(float, float) override { ++animated; }
+};
+class SpawningSystem : public EngineSystem {
+ public:
+  void Animate(float, float) override { Engine::Get().GetSystem<LateSystem>(); }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ASystemCreatedDuringAPhaseJoinsFromTheNextFrame) {
+  engine->GetSystem<SpawningSystem>();
+  Frame();
+  ASSERT_NE(engine->FindSystem<LateSystem>(), nullptr);
+  int before = engine->FindSystem<LateSystem>()->animated;
+  Frame();
+  EXPECT_EQ(engine->FindSystem<LateSystem>()->animated, before + 1);
+}
