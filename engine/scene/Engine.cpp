@@ -5,6 +5,7 @@
 
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
+#include "engine/scene/Random.h"
 #include "engine/services/Log.h"
 #include "engine/time/Scheduler.h"
 
@@ -89,6 +90,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   if (g_engine) Log::Error("A second engine was created while one is running");
   g_engine = this;
   Time::Reset();
+  Random::InitState(0);
   scheduler_ = std::make_unique<detail::Scheduler>();
   detail::Scheduler::SetCurrent(scheduler_.get());
   persistent_ = NewScene("DontDestroyOnLoad", -1);
