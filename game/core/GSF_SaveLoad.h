@@ -1,0 +1,22 @@
+// Creates, loads, saves and deletes the save file "SavedGame.gd" in the data folder.
+#pragma once
+
+#include <string>
+
+class GSF_SaveLoad {
+ public:
+  GSF_SaveLoad() = delete;
+
+  static constexpr const char* kFileName = "SavedGame.gd";
+
+  static std::string GetSavePath();
+  // Writes SaveData::Instance whole, through a temporary file, so a crash leaves the old save
+  // or the new one. False (logged) when it could not be written; the record stays in memory.
+  static bool SaveProgress();
+  // Makes the file's record SaveData::Instance, or writes the current one as a new save when
+  // there is no file. A file that cannot be read is kept as "SavedGame.gd.damaged" and replaced
+  // by the current record, so SaveData::Instance is always usable afterwards.
+  static void LoadProgress();
+  // Deletes the file if there is one; false (logged) when it is there but cannot be deleted.
+  static bool DeleteProgress();
+};
