@@ -22,13 +22,6 @@ void GameManager::ResetForTests() {
 
 namespace {
 
-bool HasOperation(bs::Component* c, const char* op) {
-  const bs::TypeInfo* ti = bs::Registry::Find(c->TypeName());
-  if (!ti || !ti->fromComponent) return false;
-  void* obj = ti->fromComponent(c);
-  return obj && ti->FindOp(op, &obj);
-}
-
 // The level controller exists only in the game-play scene; everywhere else the reports change
 // the state and stop there. It is reached by operation name so that the game state does not
 // depend on the level module: the first component of the tagged object that has the operation
@@ -37,11 +30,8 @@ void CallOnController(const char* op, const bs::OpArg* arg) {
   if (!bs::Engine::Exists()) return;
   bs::GameObject* go = bs::GameObject::FindWithTag(kGameControllerTag);
   if (!go) return;
-  for (auto& c : go->components()) {
-    if (c->destroyRequested() || !HasOperation(c.get(), op)) continue;
-    bs::Engine::CallOperation(*c, op, arg);
-    return;
-  }
+  for (auto& c : go->components())
+    if (!c->destroyRequested() && bs::Engine::CallOperation(*c, op, arg)) return;
 }
 
 }  // namespace
