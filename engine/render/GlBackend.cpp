@@ -1,0 +1,1069 @@
+// The real backend: an SDL window with an OpenGL ES 3.0 context (only what phones have), drawn
+// through libepoxy. Mesa's software driver runs it without an X server on SDL's offscreen
+// video driver.
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/services/Log.h"
+
+namespace bs {
+
+namespace {
+
+// --- Shaders --------------------------------------------------------------------------------
+
+const char* kLitVs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform mat4 uLightViewProj;
+uniform vec4 uUvST;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vLight;
+out vec3 vWorld;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vec2 t = aUv * uUvST.xy + uUvST.zw;
+  // Mesh uvs start at the bottom of the image; our images are stored from the top.
+  vUv = vec2(t.x, 1.0 - t.y);
+  vColor = aColor;
+  vLight = uLightViewProj * w;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFs = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLight;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform sampler2DShadow uShadow;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform int uShadowMode;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+uniform int uLit;
+uniform int uVertexColor;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 oColor;
+float Shadow(float ndl) {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float z = p.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
+  if (uShadowMode == 1) return texture(uShadow, vec3(p.xy, z));
+  float t = uShadowTexel;
+  float s = texture(uShadow, vec3(p.xy + vec2(-t, -t), z));
+  s += texture(uShadow, vec3(p.xy + vec2(t, -t), z));
+  s += texture(uShadow, vec3(p.xy + vec2(-t, t), z));
+  s += texture(uShadow, vec3(p.xy + vec2(t, t), z));
+  return s * 0.25;
+}
+void main() {
+  vec4 base = uColor * texture(uTex, vUv);
+  if (uVertexColor == 1) base *= vColor;
+  vec3 c = base.rgb;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, uLightDir), 0.0);
+    float sh = 1.0;
+    if (uShadowMode > 0 && ndl > 0.0) sh = mix(1.0, Shadow(ndl), uShadowStrength);
+    c = base.rgb * (uAmbient + uLightColor * ndl * sh);
+  }
+  if (uFog.z > 0.5) {
+    float d = length(vWorld - uCamPos);
+    c = mix(c, uFogColor, clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+  }
+  oColor = vec4(c, base.a);
+}
+)";
+
+const char* kDepthVs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFs = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* kSkyVs = R"(#version 300 es
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 w = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDir = w.xyz / w.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFs = R"(#version 300 es
+precision highp float;
+in vec3 vDir;
+uniform int uCube;
+uniform samplerCube uCubeTex;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform float uExp;
+out vec4 oColor;
+void main() {
+  vec3 d = normalize(vDir);
+  vec3 c;
+  if (uCube == 1) {
+    c = texture(uCubeTex, d).rgb;
+  } else if (d.y >= 0.0) {
+    c = mix(uHorizon, uTop, pow(d.y, uExp));
+  } else {
+    c = mix(uHorizon, uBottom, pow(-d.y, uExp));
+  }
+  oColor = vec4(c, 1.0);
+}
+)";
+
+const char* kParticleVs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kParticleFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uDot;
+out vec4 oColor;
+void main() {
+  vec4 c = uColor * vColor * texture(uTex, vUv);
+  if (uDot == 1) c.a *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
+  if (c.a < 0.004) discard;
+  oColor = c;
+}
+)";
+
+const char* k2DVs = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* k2DFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = vColor * texture(uTex, vUv); }
+)";
+
+GLuint Compile(GLenum type, const char* src, std::string* error) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    *error = std::string("shader does not compile: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string* error) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+  if (!v) return 0;
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    *error = std::string("shaders do not link: ") + log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+// EGL through SDL wants a private runtime folder; tests and CI often have none.
+void EnsureRuntimeDir() {
+  const char* d = std::getenv("XDG_RUNTIME_DIR");
+  struct stat st;
+  if (d && *d && stat(d, &st) == 0 && S_ISDIR(st.st_mode)) return;
+  std::string dir = "/tmp/buildsite-runtime-" + std::to_string(getuid());
+  mkdir(dir.c_str(), 0700);
+  chmod(dir.c_str(), 0700);
+  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
+void SetMat4(GLint loc, const Matrix4x4& m) { glUniformMatrix4fv(loc, 1, GL_FALSE, m.data()); }
+void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+// The six planes of a clip matrix, for culling bounds.
+struct Frustum {
+  std::array<std::array<float, 4>, 6> p;
+  explicit Frustum(const Matrix4x4& m) {
+    auto row = [&](int r) {
+      return std::array<float, 4>{m.m[0][r], m.m[1][r], m.m[2][r], m.m[3][r]};
+    };
+    auto r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    for (int i = 0; i < 4; ++i) {
+      p[0][i] = r3[i] + r0[i];
+      p[1][i] = r3[i] - r0[i];
+      p[2][i] = r3[i] + r1[i];
+      p[3][i] = r3[i] - r1[i];
+      p[4][i] = r3[i] + r2[i];
+      p[5][i] = r3[i] - r2[i];
+    }
+  }
+  bool Visible(const Bounds& b) const {
+    for (auto& q : p) {
+      Vector3 v{q[0] >= 0 ? b.center.x + b.extents.x : b.center.x - b.extents.x,
+                q[1] >= 0 ? b.center.y + b.extents.y : b.center.y - b.extents.y,
+                q[2] >= 0 ? b.center.z + b.extents.z : b.center.z - b.extents.z};
+      if (q[0] * v.x + q[1] * v.y + q[2] * v.z + q[3] < 0) return false;
+    }
+    return true;
+  }
+};
+
+Matrix4x4 FlipZ() {
+  Matrix4x4 f;
+  f.m[2][2] = -1;
+  return f;
+}
+
+struct DrawItem {
+  Renderer* renderer;
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  Matrix4x4 model;
+  float normalMat[9];
+  bool mirrored;
+  Bounds bounds;
+  int layer;
+};
+
+struct GpuMesh {
+  std::weak_ptr<Mesh> owner;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  uint64_t version = 0;
+  GLsizei count = 0;
+};
+
+struct GpuTexture {
+  std::weak_ptr<Texture2D> owner;
+  GLuint tex = 0;
+  uint64_t version = 0;
+};
+
+struct GpuCube {
+  std::weak_ptr<Material> owner;
+  GLuint tex = 0;
+  std::array<const Texture2D*, 6> faces{};
+  std::array<uint64_t, 6> versions{};
+};
+
+class GlBackend final : public RenderBackend {
+ public:
+  ~GlBackend() override { Shutdown(); }
+
+  bool Init(const EngineOptions& o, std::string* error) {
+    EnsureRuntimeDir();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      *error = std::string("SDL video: ") + SDL_GetError();
+      return false;
+    }
+    videoInit_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, std::max(1, o.windowWidth),
+                               std::max(1, o.windowHeight), flags);
+    if (!window_) {
+      *error = std::string("cannot create the window: ") + SDL_GetError();
+      return false;
+    }
+    ctx_ = SDL_GL_CreateContext(window_);
+    if (!ctx_) {
+      *error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+      return false;
+    }
+    SDL_GL_MakeCurrent(window_, ctx_);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+    // Wait for the display in a real window; offscreen frames have nothing to wait for.
+    SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+    if (epoxy_gl_version() < 30 || epoxy_is_desktop_gl()) {
+      *error = "the context is not OpenGL ES 3.0";
+      return false;
+    }
+    if (!(lit_ = Link(kLitVs, kLitFs, error)) || !(depth_ = Link(kDepthVs, kDepthFs, error)) ||
+        !(sky_ = Link(kSkyVs, kSkyFs, error)) ||
+        !(particle_ = Link(kParticleVs, kParticleFs, error)) ||
+        !(flat_ = Link(k2DVs, k2DFs, error)))
+      return false;
+    LookUpUniforms();
+    CreateShadowMap();
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &dynVao_);
+    glGenBuffers(1, &dynVbo_);
+    glGenVertexArrays(1, &vao2D_);
+    glGenBuffers(1, &vbo2D_);
+    SetUpDynamicLayouts();
+    white_ = Texture2D::White();
+    dot_ = Texture2D::FromPixels(1, 1, {255, 255, 255, 255});
+    Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+              ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              (driver ? driver : "?"));
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
+    return true;
+  }
+
+  bool isNull() const override { return false; }
+  bool windowClosed() const override { return closed_; }
+
+  void BeginFrame() override {
+    SDL_PumpEvents();
+    // The input system takes the events it wants before us; a quit it has not taken (or no
+    // input system at all) still ends the game.
+    SDL_Event e;
+    if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) {
+      closed_ = true;
+      Engine::Get().Quit();
+    }
+    // Nobody reads the queue when there is no input system; keep it from filling up.
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 4096)
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_QUIT - 1), SDL_FlushEvents(SDL_QUIT + 1, SDL_LASTEVENT);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
+  }
+
+  void Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) override;
+
+ private:
+  struct LitUniforms {
+    GLint model, viewProj, normalMat, lightViewProj, uvST, color, tex, shadow, lightDir,
+        lightColor, ambient, shadowStrength, shadowMode, shadowTexel, shadowBias, lit,
+        vertexColor, camPos, fogColor, fog;
+  } lu_{};
+  struct {
+    GLint mvp;
+  } du_{};
+  struct {
+    GLint invViewProj, cube, cubeTex, top, horizon, bottom, exp;
+  } su_{};
+  struct {
+    GLint viewProj, tex, color, dot;
+  } pu_{};
+  struct {
+    GLint screen, tex;
+  } fu_{};
+
+  void LookUpUniforms() {
+    auto L = [&](const char* n) { return glGetUniformLocation(lit_, n); };
+    lu_ = {L("uModel"),     L("uViewProj"),      L("uNormalMat"),   L("uLightViewProj"),
+           L("uUvST"),      L("uColor"),         L("uTex"),         L("uShadow"),
+           L("uLightDir"),  L("uLightColor"),    L("uAmbient"),     L("uShadowStrength"),
+           L("uShadowMode"), L("uShadowTexel"),  L("uShadowBias"),  L("uLit"),
+           L("uVertexColor"), L("uCamPos"),      L("uFogColor"),    L("uFog")};
+    du_.mvp = glGetUniformLocation(depth_, "uMvp");
+    auto S = [&](const char* n) { return glGetUniformLocation(sky_, n); };
+    su_ = {S("uInvViewProj"), S("uCube"), S("uCubeTex"), S("uTop"),
+           S("uHorizon"),     S("uBottom"), S("uExp")};
+    auto P = [&](const char* n) { return glGetUniformLocation(particle_, n); };
+    pu_ = {P("uViewProj"), P("uTex"), P("uColor"), P("uDot")};
+    fu_ = {glGetUniformLocation(flat_, "uScreen"), glGetUniformLocation(flat_, "uTex")};
+  }
+
+  void CreateShadowMap() {
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    shadowOk_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!shadowOk_) Log::Warning("Shadow map unavailable on this GL driver; drawing without shadows");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  void SetUpDynamicLayouts() {
+    // Particles: position, uv, colour (9 floats).
+    glBindVertexArray(dynVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 36, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 36, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 36, reinterpret_cast<void*>(20));
+    // 2D: Vertex2D as declared (position, uv, colour).
+    glBindVertexArray(vao2D_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo2D_);
+    static_assert(sizeof(Vertex2D) == 32);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                          reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+  }
+
+  void Shutdown() {
+    if (ctx_) {
+      SDL_GL_MakeCurrent(window_, ctx_);
+      for (auto& [k, m] : meshes_) DeleteMesh(m);
+      for (auto& [k, t] : textures_) glDeleteTextures(1, &t.tex);
+      for (auto& [k, c] : cubes_) glDeleteTextures(1, &c.tex);
+      GLuint progs[] = {lit_, depth_, sky_, particle_, flat_};
+      for (GLuint p : progs)
+        if (p) glDeleteProgram(p);
+      if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+      if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+      GLuint vaos[] = {emptyVao_, dynVao_, vao2D_};
+      glDeleteVertexArrays(3, vaos);
+      GLuint bufs[] = {dynVbo_, vbo2D_};
+      glDeleteBuffers(2, bufs);
+      SDL_GL_DeleteContext(ctx_);
+      ctx_ = nullptr;
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoInit_ = false;
+  }
+
+  static void DeleteMesh(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+
+  // Drops GPU copies of meshes and textures nothing uses any more.
+  void Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();)
+      if (it->second.owner.expired()) {
+        DeleteMesh(it->second);
+        it = meshes_.erase(it);
+      } else {
+        ++it;
+      }
+    for (auto it = textures_.begin(); it != textures_.end();)
+      if (it->second.owner.expired()) {
+        glDeleteTextures(1, &it->second.tex);
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    for (auto it = cubes_.begin(); it != cubes_.end();)
+      if (it->second.owner.expired()) {
+        glDeleteTextures(1, &it->second.tex);
+        it = cubes_.erase(it);
+      } else {
+        ++it;
+      }
+  }
+
+  GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& g = meshes_[mesh.get()];
+    if (g.owner.expired() && g.vao) {
+      // A new mesh at the address of a freed one.
+      DeleteMesh(g);
+      g = {};
+    }
+    if (g.vao && g.version == mesh->version) return &g;
+    g.owner = mesh;
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+    }
+    const size_t n = mesh->vertices.size();
+    std::vector<uint8_t> data(n * 36);
+    for (size_t i = 0; i < n; ++i) {
+      float* f = reinterpret_cast<float*>(&data[i * 36]);
+      const Vector3& p = mesh->vertices[i];
+      Vector3 nn = i < mesh->normals.size() ? mesh->normals[i] : Vector3{0, 1, 0};
+      Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2{};
+      f[0] = p.x, f[1] = p.y, f[2] = p.z, f[3] = nn.x, f[4] = nn.y, f[5] = nn.z, f[6] = uv.x,
+      f[7] = uv.y;
+      Color c = i < mesh->colors.size() ? mesh->colors[i] : Color::white();
+      uint8_t* cb = &data[i * 36 + 32];
+      cb[0] = static_cast<uint8_t>(Mathf::Clamp01(c.r) * 255 + 0.5f);
+      cb[1] = static_cast<uint8_t>(Mathf::Clamp01(c.g) * 255 + 0.5f);
+      cb[2] = static_cast<uint8_t>(Mathf::Clamp01(c.b) * 255 + 0.5f);
+      cb[3] = static_cast<uint8_t>(Mathf::Clamp01(c.a) * 255 + 0.5f);
+    }
+    std::vector<uint32_t> idx;
+    idx.reserve(mesh->indices.size());
+    for (uint32_t i : mesh->indices) idx.push_back(i < n ? i : 0);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size()), data.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * 4), idx.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 36, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 36, reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 36, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, 36, reinterpret_cast<void*>(32));
+    glBindVertexArray(0);
+    g.version = mesh->version;
+    g.count = static_cast<GLsizei>(idx.size() - idx.size() % 3);
+    return &g;
+  }
+
+  GLuint TextureName(const std::shared_ptr<Texture2D>& t) {
+    const std::shared_ptr<Texture2D>& tex = t ? t : white_;
+    GpuTexture& g = textures_[tex.get()];
+    if (g.owner.expired() && g.tex) {
+      glDeleteTextures(1, &g.tex);
+      g = {};
+    }
+    if (g.tex && g.version == tex->version) return g.tex;
+    g.owner = tex;
+    if (!g.tex) glGenTextures(1, &g.tex);
+    glBindTexture(GL_TEXTURE_2D, g.tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool valid = tex->width > 0 && tex->height > 0 &&
+                 tex->rgba.size() == static_cast<size_t>(tex->width) * tex->height * 4;
+    static const uint8_t kMagenta[4] = {255, 0, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, valid ? tex->width : 1, valid ? tex->height : 1, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, valid ? tex->rgba.data() : kMagenta);
+    GLint wrap = tex->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (tex->filter) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    g.version = tex->version;
+    tex->gpuHandle = g.tex;
+    tex->gpuVersion = g.version;
+    return g.tex;
+  }
+
+  GLuint CubeName(const std::shared_ptr<Material>& m) {
+    GpuCube& g = cubes_[m.get()];
+    if (g.owner.expired() && g.tex) {
+      glDeleteTextures(1, &g.tex);
+      g = {};
+    }
+    bool fresh = g.tex != 0;
+    for (int i = 0; i < 6 && fresh; ++i)
+      fresh = m->skyFaces[i] && g.faces[i] == m->skyFaces[i].get() &&
+              g.versions[i] == m->skyFaces[i]->version;
+    if (fresh) return g.tex;
+    g.owner = m;
+    if (!g.tex) glGenTextures(1, &g.tex);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, g.tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int size = m->skyFaces[0] ? m->skyFaces[0]->width : 1;
+    for (int i = 0; i < 6; ++i) {
+      const auto& f = m->skyFaces[i];
+      bool ok = f && f->width == size && f->height == size &&
+                f->rgba.size() == static_cast<size_t>(size) * size * 4;
+      std::vector<uint8_t> grey;
+      if (!ok) grey.assign(static_cast<size_t>(size) * size * 4, 128);
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + i, 0, GL_RGBA8, size, size, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, ok ? f->rgba.data() : grey.data());
+      g.faces[i] = f.get();
+      g.versions[i] = f ? f->version : 0;
+    }
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    return g.tex;
+  }
+
+  void CollectItems();
+  bool RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats);
+  void RenderCamera(Camera* cam, Light* sun, int screenW, int screenH, RenderStats& stats);
+  void DrawSky(Camera* cam, const std::shared_ptr<Material>& sky);
+  void DrawParticles(Camera* cam, const Matrix4x4& viewProj);
+  void DrawOverlay(int w, int h, RenderStats& stats);
+
+  static constexpr int kShadowSize = 2048;
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext ctx_ = nullptr;
+  bool videoInit_ = false;
+  bool offscreen_ = false;
+  bool closed_ = false;
+  GLuint lit_ = 0, depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0;
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  bool shadowOk_ = false;
+  bool shadowThisFrame_ = false;
+  Matrix4x4 lightViewProj_;
+  float shadowTexel_ = 0;
+  GLuint emptyVao_ = 0, dynVao_ = 0, dynVbo_ = 0, vao2D_ = 0, vbo2D_ = 0;
+  std::shared_ptr<Texture2D> white_, dot_;
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::unordered_map<const Texture2D*, GpuTexture> textures_;
+  std::unordered_map<const Material*, GpuCube> cubes_;
+  std::vector<DrawItem> items_;
+  std::vector<float> particleVerts_;
+  std::shared_ptr<Material> defaultMaterial_ = std::make_shared<Material>();
+  int frame_ = 0;
+};
+
+void GlBackend::CollectItems() {
+  items_.clear();
+  for (Renderer* r : Renderer::Enabled()) {
+    if (!r->isActiveAndEnabled()) continue;
+    auto* mr = dynamic_cast<MeshRenderer*>(r);
+    if (!mr) continue;
+    auto* filter = mr->GetComponent<MeshFilter>();
+    if (!filter || !filter->mesh || filter->mesh->indices.empty()) continue;
+    DrawItem it;
+    it.renderer = r;
+    it.mesh = filter->mesh;
+    it.material = r->sharedMaterial() ? r->sharedMaterial() : defaultMaterial_;
+    if (it.material->isSkybox()) continue;
+    it.model = r->transform()->localToWorldMatrix();
+    Matrix4x4 nm = it.model.inverse().transpose();
+    for (int c = 0; c < 3; ++c)
+      for (int rr = 0; rr < 3; ++rr) it.normalMat[c * 3 + rr] = nm.m[c][rr];
+    const auto& m = it.model.m;
+    float det = m[0][0] * (m[1][1] * m[2][2] - m[2][1] * m[1][2]) -
+                m[1][0] * (m[0][1] * m[2][2] - m[2][1] * m[0][2]) +
+                m[2][0] * (m[0][1] * m[1][2] - m[1][1] * m[0][2]);
+    it.mirrored = det < 0;
+    it.bounds = mr->bounds();
+    it.layer = r->gameObject()->layer();
+    items_.push_back(std::move(it));
+  }
+}
+
+bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
+  if (!shadowOk_ || !sun || sun->shadows == LightShadows::None || sun->shadowStrength <= 0)
+    return false;
+  float radius = std::max(1.0f, sun->shadowDistance * 0.5f);
+  Vector3 dir = sun->direction();
+  if (dir.sqrMagnitude() < 1e-6f) return false;
+  Quaternion rot = Quaternion::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vector3::forward()
+                                                                          : Vector3::up());
+  Transform* ct = focus->transform();
+  Vector3 centre = ct->position() + ct->forward() * radius;
+  // Move the map in whole texels so that shadow edges do not crawl as the camera moves.
+  float texel = 2 * radius / kShadowSize;
+  Vector3 q = rot.inverse() * centre;
+  q.x = std::floor(q.x / texel) * texel;
+  q.y = std::floor(q.y / texel) * texel;
+  centre = rot * q;
+  Matrix4x4 view = Matrix4x4::TRS(centre, rot, Vector3::one()).inverse();
+  Matrix4x4 proj = Matrix4x4::Ortho(-radius, radius, -radius, radius, -4 * radius, 2 * radius);
+  lightViewProj_ = proj * FlipZ() * view;
+  shadowTexel_ = 1.0f / kShadowSize;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(depth_);
+  Frustum fr(lightViewProj_);
+  for (const DrawItem& it : items_) {
+    if (!it.renderer->castShadows || it.material->isTransparent()) continue;
+    if (!fr.Visible(it.bounds)) continue;
+    GpuMesh* g = Upload(it.mesh);
+    SetMat4(du_.mvp, lightViewProj_ * it.model);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    ++stats.shadowCasters;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+void GlBackend::DrawSky(Camera* cam, const std::shared_ptr<Material>& sky) {
+  Matrix4x4 rotOnly = Matrix4x4::TRS({}, cam->transform()->rotation(), Vector3::one()).inverse();
+  Matrix4x4 proj = Matrix4x4::Perspective(cam->orthographic ? 60.0f : cam->fieldOfView,
+                                          cam->aspect(), 0.1f, 10.0f) *
+                   FlipZ();
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(sky_);
+  SetMat4(su_.invViewProj, (proj * rotOnly).inverse());
+  bool cube = sky->shader == ShaderKind::SkyCube;
+  glUniform1i(su_.cube, cube ? 1 : 0);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? CubeName(sky) : 0);
+  glUniform1i(su_.cubeTex, 2);
+  glActiveTexture(GL_TEXTURE0);
+  SetColor3(su_.top, sky->skyTop);
+  SetColor3(su_.horizon, sky->skyHorizon);
+  SetColor3(su_.bottom, sky->skyBottom);
+  glUniform1f(su_.exp, std::max(0.01f, sky->skyExponent));
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStats& stats) {
+  Rect pr = cam->pixelRect();
+  int x = static_cast<int>(std::lround(pr.x)), y = static_cast<int>(std::lround(pr.y));
+  int w = static_cast<int>(std::lround(pr.width)), h = static_cast<int>(std::lround(pr.height));
+  if (w <= 0 || h <= 0) return;
+  ++stats.cameras;
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  const auto& sky = RenderSettings::skybox;
+  CameraClearFlags flags = cam->clearFlags;
+  if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
+    Color bg = cam->backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (flags == CameraClearFlags::Skybox && sky && sky->isSkybox()) DrawSky(cam, sky);
+  } else if (flags == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  Frustum fr(viewProj);
+  Vector3 camPos = cam->transform()->position();
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glUseProgram(lit_);
+  SetMat4(lu_.viewProj, viewProj);
+  SetMat4(lu_.lightViewProj, lightViewProj_);
+  glUniform3f(lu_.camPos, camPos.x, camPos.y, camPos.z);
+  if (sun) {
+    Vector3 toLight = -sun->direction();
+    glUniform3f(lu_.lightDir, toLight.x, toLight.y, toLight.z);
+    Color c = sun->color * std::max(0.0f, sun->intensity);
+    glUniform3f(lu_.lightColor, c.r, c.g, c.b);
+  } else {
+    glUniform3f(lu_.lightDir, 0, 1, 0);
+    glUniform3f(lu_.lightColor, 0, 0, 0);
+  }
+  SetColor3(lu_.ambient, RenderSettings::ambientLight);
+  glUniform1f(lu_.shadowStrength, sun ? Mathf::Clamp01(sun->shadowStrength) : 0);
+  glUniform1f(lu_.shadowTexel, shadowTexel_);
+  glUniform1f(lu_.shadowBias, sun ? sun->shadowBias : 0.003f);
+  SetColor3(lu_.fogColor, RenderSettings::fogColor);
+  glUniform3f(lu_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+              RenderSettings::fog ? 1.0f : 0.0f);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glUniform1i(lu_.shadow, 1);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(lu_.tex, 0);
+  int shadowMode = shadowThisFrame_ ? (sun->shadows == LightShadows::Hard ? 1 : 2) : 0;
+
+  std::vector<const DrawItem*> transparent;
+  auto draw = [&](const DrawItem& it) {
+    GpuMesh* g = Upload(it.mesh);
+    const Material& m = *it.material;
+    SetMat4(lu_.model, it.model);
+    glUniformMatrix3fv(lu_.normalMat, 1, GL_FALSE, it.normalMat);
+    glUniform4f(lu_.uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform4f(lu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform1i(lu_.lit, m.shader == ShaderKind::Unlit ? 0 : 1);
+    glUniform1i(lu_.vertexColor, m.vertexColor ? 1 : 0);
+    glUniform1i(lu_.shadowMode, it.renderer->receiveShadows ? shadowMode : 0);
+    glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture));
+    glFrontFace(it.mirrored ? GL_CCW : GL_CW);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += g->count / 3;
+  };
+  glDisable(GL_BLEND);
+  for (const DrawItem& it : items_) {
+    if (!(cam->cullingMask & (1 << (it.layer & 31)))) continue;
+    if (!fr.Visible(it.bounds)) continue;
+    if (it.material->isTransparent()) {
+      transparent.push_back(&it);
+      continue;
+    }
+    draw(it);
+  }
+  if (!transparent.empty()) {
+    std::sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
+      return (a->bounds.center - camPos).sqrMagnitude() > (b->bounds.center - camPos).sqrMagnitude();
+    });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem* it : transparent) draw(*it);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glFrontFace(GL_CW);
+  DrawParticles(cam, viewProj);
+  (void)sw;
+  (void)sh;
+}
+
+void GlBackend::DrawParticles(Camera* cam, const Matrix4x4& viewProj) {
+  std::vector<ParticleSystem*> systems;
+  for (ParticleSystem* p : ParticleSystem::Active())
+    if (p->particleCount() > 0 && (cam->cullingMask & (1 << (p->gameObject()->layer() & 31))))
+      systems.push_back(p);
+  if (systems.empty()) return;
+  Transform* ct = cam->transform();
+  Vector3 camPos = ct->position(), right = ct->right(), up = ct->up();
+  std::sort(systems.begin(), systems.end(), [&](ParticleSystem* a, ParticleSystem* b) {
+    return (a->transform()->position() - camPos).sqrMagnitude() >
+           (b->transform()->position() - camPos).sqrMagnitude();
+  });
+  glUseProgram(particle_);
+  SetMat4(pu_.viewProj, viewProj);
+  glUniform1i(pu_.tex, 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(dynVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
+  for (ParticleSystem* ps : systems) {
+    bool local = ps->simulationSpace == ParticleSimulationSpace::Local;
+    const Matrix4x4& w = ps->transform()->localToWorldMatrix();
+    particleVerts_.clear();
+    for (const auto& p : ps->particles()) {
+      Vector3 c = local ? w.MultiplyPoint3x4(p.position) : p.position;
+      Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+      Vector3 corners[4] = {c - r - u, c + r - u, c + r + u, c - r + u};
+      const float uvs[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      const int order[6] = {0, 1, 2, 0, 2, 3};
+      for (int k : order) {
+        particleVerts_.insert(particleVerts_.end(),
+                              {corners[k].x, corners[k].y, corners[k].z, uvs[k][0], uvs[k][1],
+                               p.color.r, p.color.g, p.color.b, p.color.a});
+      }
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVerts_.size() * sizeof(float)),
+                 particleVerts_.data(), GL_STREAM_DRAW);
+    const Material* m = ps->material.get();
+    Color mc = m ? m->color : Color::white();
+    glUniform4f(pu_.color, mc.r, mc.g, mc.b, mc.a);
+    bool textured = m && m->mainTexture;
+    glUniform1i(pu_.dot, textured ? 0 : 1);
+    glBindTexture(GL_TEXTURE_2D, TextureName(textured ? m->mainTexture : dot_));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVerts_.size() / 9));
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlBackend::DrawOverlay(int w, int h, RenderStats& stats) {
+  auto lists = Overlay2D::Lists();
+  if (lists.empty()) return;
+  glViewport(0, 0, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(flat_);
+  glUniform2f(fu_.screen, static_cast<float>(w), static_cast<float>(h));
+  glUniform1i(fu_.tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao2D_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo2D_);
+  for (DrawList2D* list : lists) {
+    if (list->vertices.empty()) continue;
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list->vertices.size() * sizeof(Vertex2D)),
+                 list->vertices.data(), GL_STREAM_DRAW);
+    for (const auto& b : list->batches) {
+      if (b.count == 0 || b.first + b.count > list->vertices.size()) continue;
+      if (b.clip.width > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        int cx = static_cast<int>(std::floor(b.clip.x));
+        int cy = static_cast<int>(std::floor(b.clip.y));
+        int cw = std::max(0, static_cast<int>(std::ceil(b.clip.xMax())) - cx);
+        int ch = std::max(0, static_cast<int>(std::ceil(b.clip.yMax())) - cy);
+        glScissor(cx, h - (cy + ch), cw, ch);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+      stats.overlayTriangles += static_cast<int>(b.count / 3);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) {
+  stats = {};
+  SDL_GL_MakeCurrent(window_, ctx_);
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  Screen::SetSize(w, h);
+  if (++frame_ % 120 == 0) Sweep();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  CollectItems();
+  Light* sun = Light::Sun();
+  shadowThisFrame_ = false;
+  if (!cameras.empty()) {
+    Camera* focus = Camera::main() ? Camera::main() : cameras.front();
+    shadowThisFrame_ = RenderShadowMap(focus, sun, stats);
+    glViewport(0, 0, w, h);
+  }
+  for (Camera* cam : cameras) RenderCamera(cam, sun, w, h, stats);
+  glDisable(GL_SCISSOR_TEST);
+  DrawOverlay(w, h, stats);
+
+  if (capture && captured) {
+    auto img = std::make_shared<Texture2D>();
+    img->width = w;
+    img->height = h;
+    img->rgba.resize(static_cast<size_t>(w) * h * 4);
+    std::vector<uint8_t> raw(img->rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows start at the bottom.
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int yy = 0; yy < h; ++yy)
+      std::memcpy(&img->rgba[yy * row], &raw[(h - 1 - yy) * row], row);
+    for (size_t i = 3; i < img->rgba.size(); i += 4) img->rgba[i] = 255;
+    img->name = "capture";
+    *captured = std::move(img);
+  }
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> MakeGlBackend(const EngineOptions& options, std::string* error) {
+  auto b = std::make_unique<GlBackend>();
+  if (!b->Init(options, error)) return nullptr;
+  return b;
+}
+
+}  // namespace bs

@@ -1,0 +1,32 @@
+// The backends behind the render system (private to the render module).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+
+namespace bs {
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual bool isNull() const = 0;
+  virtual void BeginFrame() {}
+  // Draws the frame; with `capture`, reads it back into *captured before showing it.
+  virtual void Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) = 0;
+  virtual bool windowClosed() const { return false; }
+};
+
+// Headless runs: nothing is drawn.
+class NullRenderBackend final : public RenderBackend {
+ public:
+  bool isNull() const override { return true; }
+  void Render(RenderStats& stats, bool, std::shared_ptr<Texture2D>*) override;
+};
+
+// SDL window with an OpenGL ES 3.0 context; null with the reason in *error on failure.
+std::unique_ptr<RenderBackend> MakeGlBackend(const EngineOptions& options, std::string* error);
+
+}  // namespace bs

@@ -1,0 +1,126 @@
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <mutex>
+
+#include "engine/data/SceneFile.h"
+#include "engine/services/Log.h"
+
+// Other modules may carry their own copy of these single-file libraries; keep ours private.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_TGA
+#define STBI_ONLY_BMP
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace bs {
+
+namespace {
+struct TextureCache {
+  std::mutex mu;
+  std::map<std::string, std::shared_ptr<Texture2D>> byPath;
+};
+TextureCache& Cache() {
+  static TextureCache c;
+  return c;
+}
+}  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& contentPath) {
+  auto& c = Cache();
+  {
+    std::lock_guard lock(c.mu);
+    auto it = c.byPath.find(contentPath);
+    if (it != c.byPath.end()) return it->second;
+  }
+  std::string full = ContentPath(contentPath);
+  if (full.empty()) {
+    Log::Error("Texture path \"" + contentPath + "\" is outside the content folder");
+    return nullptr;
+  }
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
+  if (!data) {
+    Log::Error("Cannot read texture \"" + contentPath + "\": " + stbi_failure_reason());
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture2D>();
+  t->width = w;
+  t->height = h;
+  t->rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+  t->name = contentPath;
+  stbi_image_free(data);
+  std::lock_guard lock(c.mu);
+  c.byPath[contentPath] = t;
+  return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPixels(int w, int h, std::vector<uint8_t> rgba) {
+  auto t = std::make_shared<Texture2D>();
+  if (w <= 0 || h <= 0 || rgba.size() != static_cast<size_t>(w) * h * 4) {
+    Log::Error("Texture pixels do not match its size " + std::to_string(w) + "x" +
+               std::to_string(h));
+    w = h = 1;
+    rgba.assign(4, 255);
+  }
+  t->width = w;
+  t->height = h;
+  t->rgba = std::move(rgba);
+  return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::White() {
+  static std::shared_ptr<Texture2D> white = [] {
+    auto t = FromPixels(1, 1, {255, 255, 255, 255});
+    t->name = "white";
+    return t;
+  }();
+  return white;
+}
+
+void Texture2D::ClearCache() {
+  auto& c = Cache();
+  std::lock_guard lock(c.mu);
+  c.byPath.clear();
+}
+
+bool Texture2D::SavePng(const std::string& path) const {
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4)
+    return false;
+  return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+  const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void FieldCodec<std::shared_ptr<Texture2D>>::Read(JsonView v, std::shared_ptr<Texture2D>& out,
+                                                 LoadContext& ctx) {
+  if (v.IsNull()) {
+    out = nullptr;
+    return;
+  }
+  if (!v.IsString()) {
+    ctx.Error("expected the content path of an image");
+    return;
+  }
+  if (ContentPath(v.GetString()).empty()) {
+    ctx.Error("image path \"" + v.GetString() + "\" is outside the content folder");
+    return;
+  }
+  auto t = Texture2D::Load(v.GetString());
+  if (!t) {
+    ctx.Error("cannot read image \"" + v.GetString() + "\"");
+    return;
+  }
+  out = std::move(t);
+}
+
+}  // namespace bs
