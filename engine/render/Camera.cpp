@@ -37,7 +37,9 @@ void Camera::OnDisable() {
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-Camera::~Camera() { Camera::OnDisable(); }
+Camera::~Camera() {
+  Camera::OnDisable();
+}
 
 Camera* Camera::main() {
   for (Camera* c : EnabledList())
@@ -74,8 +76,7 @@ void Camera::SetScreenRectTopLeft(const Rect& px) {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-  return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one())
-      .inverse();
+  return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one()).inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -117,8 +118,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& s) const {
   Rect p = pixelRect();
-  return ViewportToWorldPoint({p.width > 0 ? (s.x - p.x) / p.width : 0,
-                               p.height > 0 ? (s.y - p.y) / p.height : 0, s.z});
+  return ViewportToWorldPoint(
+      {p.width > 0 ? (s.x - p.x) / p.width : 0, p.height > 0 ? (s.y - p.y) / p.height : 0, s.z});
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
@@ -130,8 +131,8 @@ Ray Camera::ViewportPointToRay(const Vector3& v) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& s) const {
   Rect p = pixelRect();
-  return ViewportPointToRay({p.width > 0 ? (s.x - p.x) / p.width : 0,
-                             p.height > 0 ? (s.y - p.y) / p.height : 0, 0});
+  return ViewportPointToRay(
+      {p.width > 0 ? (s.x - p.x) / p.width : 0, p.height > 0 ? (s.y - p.y) / p.height : 0, 0});
 }
 
 Vector2 Camera::ScreenToTopLeft(Vector2 p) {

@@ -38,7 +38,7 @@ void DrawList2D::AddTriangles(const std::shared_ptr<Texture2D>& tex, const Verte
 void DrawList2D::AddQuad(const std::shared_ptr<Texture2D>& tex, const Rect& r, const Color& c,
                          Vector2 uv0, Vector2 uv1) {
   Vertex2D q[6] = {
-      {{r.x, r.y}, {uv0.x, uv0.y}, c},         {{r.xMax(), r.y}, {uv1.x, uv0.y}, c},
+      {{r.x, r.y}, {uv0.x, uv0.y}, c},           {{r.xMax(), r.y}, {uv1.x, uv0.y}, c},
       {{r.xMax(), r.yMax()}, {uv1.x, uv1.y}, c}, {{r.x, r.y}, {uv0.x, uv0.y}, c},
       {{r.xMax(), r.yMax()}, {uv1.x, uv1.y}, c}, {{r.x, r.yMax()}, {uv0.x, uv1.y}, c},
   };

@@ -267,8 +267,12 @@ void EnsureRuntimeDir() {
   setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
-void SetMat4(GLint loc, const Matrix4x4& m) { glUniformMatrix4fv(loc, 1, GL_FALSE, m.data()); }
-void SetColor3(GLint loc, const Color& c) { glUniform3f(loc, c.r, c.g, c.b); }
+void SetMat4(GLint loc, const Matrix4x4& m) {
+  glUniformMatrix4fv(loc, 1, GL_FALSE, m.data());
+}
+void SetColor3(GLint loc, const Color& c) {
+  glUniform3f(loc, c.r, c.g, c.b);
+}
 
 // The six planes of a clip matrix, for culling bounds.
 struct Frustum {
@@ -353,9 +357,9 @@ class GlBackend final : public RenderBackend {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, std::max(1, o.windowWidth),
-                               std::max(1, o.windowHeight), flags);
+    window_ =
+        SDL_CreateWindow(o.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, o.windowWidth), std::max(1, o.windowHeight), flags);
     if (!window_) {
       *error = std::string("cannot create the window: ") + SDL_GetError();
       return false;
@@ -422,9 +426,9 @@ class GlBackend final : public RenderBackend {
 
  private:
   struct LitUniforms {
-    GLint model, viewProj, normalMat, lightViewProj, uvST, color, tex, shadow, lightDir,
-        lightColor, ambient, shadowStrength, shadowMode, shadowTexel, shadowBias, lit,
-        vertexColor, camPos, fogColor, fog;
+    GLint model, viewProj, normalMat, lightViewProj, uvST, color, tex, shadow, lightDir, lightColor,
+        ambient, shadowStrength, shadowMode, shadowTexel, shadowBias, lit, vertexColor, camPos,
+        fogColor, fog;
   } lu_{};
   struct {
     GLint mvp;
@@ -441,14 +445,14 @@ class GlBackend final : public RenderBackend {
 
   void LookUpUniforms() {
     auto L = [&](const char* n) { return glGetUniformLocation(lit_, n); };
-    lu_ = {L("uModel"),     L("uViewProj"),      L("uNormalMat"),   L("uLightViewProj"),
-           L("uUvST"),      L("uColor"),         L("uTex"),         L("uShadow"),
-           L("uLightDir"),  L("uLightColor"),    L("uAmbient"),     L("uShadowStrength"),
-           L("uShadowMode"), L("uShadowTexel"),  L("uShadowBias"),  L("uLit"),
-           L("uVertexColor"), L("uCamPos"),      L("uFogColor"),    L("uFog")};
+    lu_ = {L("uModel"),       L("uViewProj"),    L("uNormalMat"),  L("uLightViewProj"),
+           L("uUvST"),        L("uColor"),       L("uTex"),        L("uShadow"),
+           L("uLightDir"),    L("uLightColor"),  L("uAmbient"),    L("uShadowStrength"),
+           L("uShadowMode"),  L("uShadowTexel"), L("uShadowBias"), L("uLit"),
+           L("uVertexColor"), L("uCamPos"),      L("uFogColor"),   L("uFog")};
     du_.mvp = glGetUniformLocation(depth_, "uMvp");
     auto S = [&](const char* n) { return glGetUniformLocation(sky_, n); };
-    su_ = {S("uInvViewProj"), S("uCube"), S("uCubeTex"), S("uTop"),
+    su_ = {S("uInvViewProj"), S("uCube"),   S("uCubeTex"), S("uTop"),
            S("uHorizon"),     S("uBottom"), S("uExp")};
     auto P = [&](const char* n) { return glGetUniformLocation(particle_, n); };
     pu_ = {P("uViewProj"), P("uTex"), P("uColor"), P("uDot")};
@@ -473,7 +477,8 @@ class GlBackend final : public RenderBackend {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     shadowOk_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!shadowOk_) Log::Warning("Shadow map unavailable on this GL driver; drawing without shadows");
+    if (!shadowOk_)
+      Log::Warning("Shadow map unavailable on this GL driver; drawing without shadows");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
@@ -746,8 +751,8 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   float radius = std::max(1.0f, sun->shadowDistance * 0.5f);
   Vector3 dir = sun->direction();
   if (dir.sqrMagnitude() < 1e-6f) return false;
-  Quaternion rot = Quaternion::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vector3::forward()
-                                                                          : Vector3::up());
+  Quaternion rot =
+      Quaternion::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vector3::forward() : Vector3::up());
   Transform* ct = focus->transform();
   Vector3 centre = ct->position() + ct->forward() * radius;
   // Move the map in whole texels so that shadow edges do not crawl as the camera moves.
@@ -900,7 +905,8 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStat
   }
   if (!transparent.empty()) {
     std::sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
-      return (a->bounds.center - camPos).sqrMagnitude() > (b->bounds.center - camPos).sqrMagnitude();
+      return (a->bounds.center - camPos).sqrMagnitude() >
+             (b->bounds.center - camPos).sqrMagnitude();
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -985,8 +991,7 @@ void GlBackend::DrawOverlay(int w, int h, RenderStats& stats) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo2D_);
   for (DrawList2D* list : lists) {
     if (list->vertices.empty()) continue;
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(list->vertices.size() * sizeof(Vertex2D)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->vertices.size() * sizeof(Vertex2D)),
                  list->vertices.data(), GL_STREAM_DRAW);
     for (const auto& b : list->batches) {
       if (b.count == 0 || b.first + b.count > list->vertices.size()) continue;
@@ -1049,8 +1054,7 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // GL rows start at the bottom.
     const size_t row = static_cast<size_t>(w) * 4;
-    for (int yy = 0; yy < h; ++yy)
-      std::memcpy(&img->rgba[yy * row], &raw[(h - 1 - yy) * row], row);
+    for (int yy = 0; yy < h; ++yy) std::memcpy(&img->rgba[yy * row], &raw[(h - 1 - yy) * row], row);
     for (size_t i = 3; i < img->rgba.size(); i += 4) img->rgba[i] = 255;
     img->name = "capture";
     *captured = std::move(img);

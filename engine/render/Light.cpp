@@ -16,7 +16,9 @@ std::vector<Light*>& EnabledList() {
 }
 }  // namespace
 
-Vector3 Light::direction() const { return transform()->forward().normalized(); }
+Vector3 Light::direction() const {
+  return transform()->forward().normalized();
+}
 
 Light* Light::Sun() {
   for (Light* l : EnabledList())
@@ -35,18 +37,19 @@ void Light::OnDisable() {
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-Light::~Light() { Light::OnDisable(); }
+Light::~Light() {
+  Light::OnDisable();
+}
 
 [[maybe_unused]] static const bool kLightNames =
     Registry::RegisterEnum<LightType>({{"Spot", LightType::Spot},
                                        {"Directional", LightType::Directional},
                                        {"Point", LightType::Point}}) &&
-    Registry::RegisterEnum<LightShadows>({{"None", LightShadows::None},
-                                          {"Hard", LightShadows::Hard},
-                                          {"Soft", LightShadows::Soft}});
+    Registry::RegisterEnum<LightShadows>(
+        {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
 
 BS_REGISTER_COMPONENT(Light) {
-  r.Field("type", &Light::type);
+  r.Field("lightType", &Light::type);  // "type" names the component in scene files
   r.Field("color", &Light::color);
   r.Field("intensity", &Light::intensity);
   r.Field("shadows", &Light::shadows);

@@ -21,12 +21,9 @@ MaterialCache& Cache() {
 }
 
 const std::pair<const char*, ShaderKind> kShaders[] = {
-    {"Standard", ShaderKind::Standard},
-    {"Unlit", ShaderKind::Unlit},
-    {"Transparent", ShaderKind::Transparent},
-    {"Skybox/Gradient", ShaderKind::SkyGradient},
-    {"Skybox/Cube", ShaderKind::SkyCube},
-    {"Particle", ShaderKind::Particle},
+    {"Standard", ShaderKind::Standard},       {"Unlit", ShaderKind::Unlit},
+    {"Transparent", ShaderKind::Transparent}, {"Skybox/Gradient", ShaderKind::SkyGradient},
+    {"Skybox/Cube", ShaderKind::SkyCube},     {"Particle", ShaderKind::Particle},
 };
 }  // namespace
 
@@ -81,7 +78,8 @@ std::shared_ptr<Material> Material::FromJson(JsonView v, LoadContext& ctx) {
       if (!f.IsArray() || f.size() != 6) {
         ctx.Error("expected six face images (+X, -X, +Y, -Y, +Z, -Z)");
       } else {
-        for (size_t i = 0; i < 6; ++i) FieldCodec<std::shared_ptr<Texture2D>>::Read(f[i], m->skyFaces[i], ctx);
+        for (size_t i = 0; i < 6; ++i)
+          FieldCodec<std::shared_ptr<Texture2D>>::Read(f[i], m->skyFaces[i], ctx);
       }
     } else {
       ctx.Error("unknown material key");
@@ -148,7 +146,7 @@ void Material::ClearCache() {
 }
 
 void FieldCodec<std::shared_ptr<Material>>::Read(JsonView v, std::shared_ptr<Material>& out,
-                                                LoadContext& ctx) {
+                                                 LoadContext& ctx) {
   if (v.IsNull()) {
     out = nullptr;
   } else if (v.IsString()) {
@@ -157,8 +155,10 @@ void FieldCodec<std::shared_ptr<Material>>::Read(JsonView v, std::shared_ptr<Mat
       return;
     }
     auto m = Material::Load(v.GetString());
-    if (!m) ctx.Error("cannot load material \"" + v.GetString() + "\"");
-    else out = std::move(m);
+    if (!m)
+      ctx.Error("cannot load material \"" + v.GetString() + "\"");
+    else
+      out = std::move(m);
   } else if (auto m = Material::FromJson(v, ctx)) {
     out = std::move(m);
   }

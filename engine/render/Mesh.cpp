@@ -146,8 +146,7 @@ void Lathe(Builder& b, int rings, int segments, F ring) {
     for (int s = 0; s <= segments; ++s) {
       float a = 2 * kPi * s / segments;
       float x = std::cos(a), z = std::sin(a);
-      b.Add({x * r, y, z * r}, {x * nr, ny, z * nr},
-            {s / float(segments), i / float(rings)});
+      b.Add({x * r, y, z * r}, {x * nr, ny, z * nr}, {s / float(segments), i / float(rings)});
     }
   }
   for (int i = 0; i < rings; ++i)
@@ -179,7 +178,9 @@ std::shared_ptr<Mesh> MakeSphere() {
 std::shared_ptr<Mesh> MakeCylinder() {
   Builder b;
   const int segments = 24;
-  Lathe(b, 1, segments, [](int i) { return std::array<float, 4>{0.5f, i == 0 ? -1.0f : 1.0f, 1, 0}; });
+  Lathe(b, 1, segments, [](int i) {
+    return std::array<float, 4>{0.5f, i == 0 ? -1.0f : 1.0f, 1, 0};
+  });
   b.Disc(0.5f, 1, 1, segments);
   b.Disc(0.5f, -1, -1, segments);
   return b.Finish("Cylinder");
@@ -232,14 +233,30 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
   auto& slot = c.meshes[type];
   if (!slot) {
     switch (type) {
-      case PrimitiveType::Box: slot = MakeBox(); break;
-      case PrimitiveType::Cylinder: slot = MakeCylinder(); break;
-      case PrimitiveType::Sphere: slot = MakeSphere(); break;
-      case PrimitiveType::Capsule: slot = MakeCapsule(); break;
-      case PrimitiveType::Cone: slot = MakeCone(); break;
-      case PrimitiveType::Plane: slot = MakePlane(); break;
-      case PrimitiveType::Wedge: slot = MakeWedge(); break;
-      case PrimitiveType::Quad: slot = MakeQuad(); break;
+      case PrimitiveType::Box:
+        slot = MakeBox();
+        break;
+      case PrimitiveType::Cylinder:
+        slot = MakeCylinder();
+        break;
+      case PrimitiveType::Sphere:
+        slot = MakeSphere();
+        break;
+      case PrimitiveType::Capsule:
+        slot = MakeCapsule();
+        break;
+      case PrimitiveType::Cone:
+        slot = MakeCone();
+        break;
+      case PrimitiveType::Plane:
+        slot = MakePlane();
+        break;
+      case PrimitiveType::Wedge:
+        slot = MakeWedge();
+        break;
+      case PrimitiveType::Quad:
+        slot = MakeQuad();
+        break;
     }
   }
   return slot;
@@ -260,7 +277,7 @@ std::shared_ptr<Mesh> Mesh::Primitive(const std::string& name) {
 }
 
 void FieldCodec<std::shared_ptr<Mesh>>::Read(JsonView v, std::shared_ptr<Mesh>& out,
-                                            LoadContext& ctx) {
+                                             LoadContext& ctx) {
   if (v.IsNull()) {
     out = nullptr;
     return;

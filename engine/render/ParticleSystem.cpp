@@ -29,7 +29,9 @@ void ForTree(ParticleSystem* self, bool withChildren, F f) {
 }
 }  // namespace
 
-const std::vector<ParticleSystem*>& ParticleSystem::Active() { return ActiveList(); }
+const std::vector<ParticleSystem*>& ParticleSystem::Active() {
+  return ActiveList();
+}
 
 void ParticleSystem::OnEnable() {
   if (Engine::Exists()) Engine::Get().GetSystem<RenderSystem>();

@@ -28,10 +28,16 @@ RenderSystem::RenderSystem() {
 
 RenderSystem::~RenderSystem() = default;
 
-bool RenderSystem::isNull() const { return backend_->isNull(); }
-bool RenderSystem::windowClosed() const { return backend_->windowClosed(); }
+bool RenderSystem::isNull() const {
+  return backend_->isNull();
+}
+bool RenderSystem::windowClosed() const {
+  return backend_->windowClosed();
+}
 
-void RenderSystem::BeginFrame() { backend_->BeginFrame(); }
+void RenderSystem::BeginFrame() {
+  backend_->BeginFrame();
+}
 
 void RenderSystem::Animate(float dt, float) {
   // Copy: a system may be switched off by nothing here, but keep iteration safe anyway.
@@ -45,6 +51,8 @@ void RenderSystem::Render() {
   backend_->Render(stats_, capture, &capture_);
 }
 
-void RenderSystem::OnSceneUnloading() { RenderSettings::Reset(); }
+void RenderSystem::OnSceneUnloading() {
+  RenderSettings::Reset();
+}
 
 }  // namespace bs

@@ -17,7 +17,9 @@ std::vector<Renderer*>& EnabledList() {
 }
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::Enabled() { return EnabledList(); }
+const std::vector<Renderer*>& Renderer::Enabled() {
+  return EnabledList();
+}
 
 void Renderer::OnEnable() {
   if (Engine::Exists()) Engine::Get().GetSystem<RenderSystem>();
@@ -30,7 +32,9 @@ void Renderer::OnDisable() {
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-Renderer::~Renderer() { Renderer::OnDisable(); }
+Renderer::~Renderer() {
+  Renderer::OnDisable();
+}
 
 Material* Renderer::material() {
   if (sharedMaterials.empty()) sharedMaterials.push_back(nullptr);
@@ -106,13 +110,19 @@ void FieldCodec<std::vector<std::shared_ptr<Material>>>::Read(
   ctx.key = key;
 }
 
-BS_REGISTER_COMPONENT(MeshFilter) { r.Field("mesh", &MeshFilter::mesh); }
+BS_REGISTER_COMPONENT(MeshFilter) {
+  r.Field("mesh", &MeshFilter::mesh);
+}
+
+BS_REGISTER_COMPONENT(Renderer) {
+  r.Field("materials", &Renderer::sharedMaterials);
+  r.Field("material", &Renderer::sharedMaterials);
+  r.Field("castShadows", &Renderer::castShadows);
+  r.Field("receiveShadows", &Renderer::receiveShadows);
+}
 
 BS_REGISTER_COMPONENT(MeshRenderer) {
-  r.Field("materials", &MeshRenderer::sharedMaterials);
-  r.Field("material", &MeshRenderer::sharedMaterials);
-  r.Field("castShadows", &MeshRenderer::castShadows);
-  r.Field("receiveShadows", &MeshRenderer::receiveShadows);
+  r.Base<Renderer>("Renderer");
 }
 
 }  // namespace bs

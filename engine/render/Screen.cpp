@@ -19,12 +19,18 @@ int Screen::height() {
 }
 // Desktop monitors rarely report a useful figure through SDL's offscreen driver; the UI
 // scales from its reference resolution, so a fixed typical value serves.
-float Screen::dpi() { return 96.0f; }
+float Screen::dpi() {
+  return 96.0f;
+}
 void Screen::SetSize(int w, int h) {
   gWidth = w > 0 ? w : 0;
   gHeight = h > 0 ? h : 0;
 }
-void Screen::SetSleepTimeout(int v) { gSleepTimeout = v; }
-int Screen::sleepTimeout() { return gSleepTimeout; }
+void Screen::SetSleepTimeout(int v) {
+  gSleepTimeout = v;
+}
+int Screen::sleepTimeout() {
+  return gSleepTimeout;
+}
 
 }  // namespace bs

@@ -6,6 +6,9 @@
 #include "engine/data/SceneFile.h"
 #include "engine/services/Log.h"
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
 // Other modules may carry their own copy of these single-file libraries; keep ours private.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -17,6 +20,7 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
+#pragma GCC diagnostic pop
 
 namespace bs {
 
@@ -102,7 +106,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void FieldCodec<std::shared_ptr<Texture2D>>::Read(JsonView v, std::shared_ptr<Texture2D>& out,
-                                                 LoadContext& ctx) {
+                                                  LoadContext& ctx) {
   if (v.IsNull()) {
     out = nullptr;
     return;
