@@ -99,6 +99,9 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
 
+  // Scene-bound form of Play (events name an operation with one argument).
+  void PlayState(const std::string& state) { Play(state); }
+
   float GetSpeed() const { return speed; }
   void SetSpeed(float s) { speed = s; }
 

@@ -56,11 +56,12 @@ class AudioSystem : public EngineSystem {
     bool ignorePause = false;
   };
   uint32_t StartVoice(Handle<AudioSource> owner, const VoiceParams& p, bool oneShot,
-                      float delay = 0, float startTime = 0);
+                      float delay = 0, float startTime = 0, float volumeScale = 1);
   void StopVoice(uint32_t id);
   void StopOwner(const AudioSource* owner);  // every voice of a source
   void SetVoiceParams(uint32_t id, const VoiceParams& p);
   void SetVoicePaused(uint32_t id, bool paused);
+  void SetOwnerPaused(const AudioSource* owner, bool paused);
   bool VoicePlaying(uint32_t id) const;
   bool OwnerPlaying(const AudioSource* owner) const;
   float VoiceTime(uint32_t id) const;
