@@ -40,8 +40,8 @@ void ScreenFader::SetAlpha(float a) {
 void ScreenFader::Animate(float dt, float unscaledDt) {
   if (alpha_ != target_) {
     elapsed_ += unscaledDt;
-    float p = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
-    alpha_ = p >= 1 ? target_ : start_ + (target_ - start_) * p;
+    float p = duration_ > 0 ? static_cast<float>(elapsed_ / duration_) : 1.0f;
+    alpha_ = p >= 1 - 1e-6f ? target_ : start_ + (target_ - start_) * p;
   }
   Rebuild();
 }

@@ -50,7 +50,7 @@ class ScreenFader : public EngineSystem {
   float start_ = 0;
   float target_ = 0;
   float duration_ = 0;
-  float elapsed_ = 0;
+  double elapsed_ = 0;
   Color color_ = Color::black();
   DrawList2D* list_ = nullptr;
   bool registered_ = false;

@@ -22,7 +22,7 @@ struct ScaleTween {
   bool fromKnown = false;  // ScaleTo reads its start when the delay is over
   float duration = 0;
   float delay = 0;
-  float elapsed = 0;
+  double elapsed = 0;  // double: sixty float frame times fall short of one second
   Ease ease = Ease::Linear;
   bool unscaled = false;
   std::function<void()> onComplete;
@@ -202,8 +202,8 @@ void AdvanceTweens(float dt, float unscaledDt) {
       t.fromKnown = true;
     }
     t.elapsed += step;
-    float p = t.duration > 0 ? t.elapsed / t.duration : 1.0f;
-    if (p >= 1) {
+    float p = t.duration > 0 ? static_cast<float>(t.elapsed / t.duration) : 1.0f;
+    if (p >= 1 - 1e-6f) {
       go->transform()->SetLocalScale(t.to);
       t.done = true;
       if (t.onComplete) finished.push_back(std::move(t.onComplete));

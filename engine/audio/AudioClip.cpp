@@ -75,14 +75,16 @@ std::shared_ptr<AudioClip> DecodeWav(const std::vector<uint8_t>& b, const std::s
   for (size_t f = 0; f < frames; ++f) {
     for (int c = 0; c < outChannels; ++c) {
       const uint8_t* s = data + (f * channels + c) * bytes;
+      if (pcm && bits == 16) {  // the native format: copied bit for bit
+        clip->samples[f * outChannels + c] = static_cast<int16_t>(U16(s));
+        continue;
+      }
       float v = 0;
       if (flt) {
         uint32_t u = U32(s);
         std::memcpy(&v, &u, 4);
       } else if (bits == 8) {
         v = (static_cast<int>(s[0]) - 128) / 128.0f;
-      } else if (bits == 16) {
-        v = static_cast<int16_t>(U16(s)) / 32768.0f;
       } else if (bits == 24) {
         int32_t x = (s[0] << 8) | (s[1] << 16) | (s[2] << 24);
         v = static_cast<float>(x) / 2147483648.0f;
