@@ -1,7 +1,9 @@
 // Temporary data folders for tests that touch saves, preferences or the log file.
 #pragma once
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,5 +49,74 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+// Ways a write into the data folder can fail that work even for root, who ignores folder
+// permissions. Applied for the object's lifetime or until Heal().
+enum class WriteFault { TempNameTaken, TargetIsAFolder, FolderGone, FileSizeLimit };
+inline constexpr WriteFault kAllWriteFaults[] = {WriteFault::TempNameTaken,
+                                                 WriteFault::TargetIsAFolder,
+                                                 WriteFault::FolderGone, WriteFault::FileSizeLimit};
+
+class InjectedWriteFault {
+ public:
+  InjectedWriteFault(WriteFault f, std::string folder, std::string target)
+      : f_(f), folder_(std::move(folder)), target_(std::move(target)) {
+    namespace fs = std::filesystem;
+    switch (f_) {
+      case WriteFault::TempNameTaken:
+        fs::create_directory(target_ + ".tmp");
+        break;
+      case WriteFault::TargetIsAFolder:
+        fs::remove(target_);
+        fs::create_directories(target_ + "/inside");
+        break;
+      case WriteFault::FolderGone:
+        fs::remove_all(folder_);
+        break;
+      case WriteFault::FileSizeLimit: {
+        // The kernel's answer to a full disk, from a 16-byte file size limit.
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{16, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        break;
+      }
+    }
+  }
+  ~InjectedWriteFault() { Heal(); }
+  InjectedWriteFault(const InjectedWriteFault&) = delete;
+
+  void Heal() {
+    if (healed_) return;
+    healed_ = true;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (f_) {
+      case WriteFault::TempNameTaken:
+        fs::remove_all(target_ + ".tmp", ec);
+        break;
+      case WriteFault::TargetIsAFolder:
+        fs::remove_all(target_, ec);
+        break;
+      case WriteFault::FolderGone:
+        fs::create_directories(folder_, ec);
+        break;
+      case WriteFault::FileSizeLimit: {
+        rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        ::signal(SIGXFSZ, SIG_DFL);
+        break;
+      }
+    }
+  }
+  // True when the fault leaves the old file where it was.
+  bool keepsOldFile() const {
+    return f_ == WriteFault::TempNameTaken || f_ == WriteFault::FileSizeLimit;
+  }
+
+ private:
+  WriteFault f_;
+  std::string folder_, target_;
+  bool healed_ = false;
+};
 
 }  // namespace bs::test

@@ -1,8 +1,6 @@
 #include "engine/store/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -127,54 +125,8 @@ TEST(PlayerPrefs, UnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   EXPECT_TRUE(log.Contains(bs::LogLevel::Error, "left as it is"));
 }
 
-// Ways a write can fail that work even for root, who ignores folder permissions.
-enum class Fault { TempNameTaken, TargetIsAFolder, FolderGone, FileSizeLimit };
-
-void Inject(Fault f, const bs::test::TempDataDir& dir, const std::string& target) {
-  switch (f) {
-    case Fault::TempNameTaken:
-      fs::create_directory(target + ".tmp");
-      break;
-    case Fault::TargetIsAFolder:
-      fs::remove(target);
-      fs::create_directories(target + "/inside");
-      break;
-    case Fault::FolderGone:
-      fs::remove_all(dir.path());
-      break;
-    case Fault::FileSizeLimit: {
-      // The kernel's answer to a full disk, from a 16-byte file size limit.
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit lim{16, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &lim);
-      break;
-    }
-  }
-}
-
-void Heal(Fault f, const bs::test::TempDataDir& dir, const std::string& target) {
-  switch (f) {
-    case Fault::TempNameTaken:
-      fs::remove_all(target + ".tmp");
-      break;
-    case Fault::TargetIsAFolder:
-      fs::remove_all(target);
-      break;
-    case Fault::FolderGone:
-      fs::create_directories(dir.path());
-      break;
-    case Fault::FileSizeLimit: {
-      rlimit lim{RLIM_INFINITY, RLIM_INFINITY};
-      setrlimit(RLIMIT_FSIZE, &lim);
-      signal(SIGXFSZ, SIG_DFL);
-      break;
-    }
-  }
-}
-
 TEST(PlayerPrefs, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
-  for (Fault f :
-       {Fault::TempNameTaken, Fault::TargetIsAFolder, Fault::FolderGone, Fault::FileSizeLimit}) {
+  for (bs::test::WriteFault f : bs::test::kAllWriteFaults) {
     SCOPED_TRACE(static_cast<int>(f));
     bs::test::TempDataDir dir;
     std::string path = dir.File(PlayerPrefs::kFileName);
@@ -183,13 +135,13 @@ TEST(PlayerPrefs, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
     std::string before = bs::test::ReadFileBytes(path);
 
     PlayerPrefs::SetString("PlayerName", "a name longer than sixteen bytes");
-    Inject(f, dir, path);
+    bs::test::InjectedWriteFault fault(f, dir.path(), path);
     bs::LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(log.Contains(bs::LogLevel::Error, "Preferences not saved"));
     EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "a name longer than sixteen bytes");
-    Heal(f, dir, path);
-    if (f == Fault::TempNameTaken || f == Fault::FileSizeLimit) {
+    fault.Heal();
+    if (fault.keepsOldFile()) {
       // The old file is whole, and no temporary file is left behind.
       EXPECT_EQ(bs::test::ReadFileBytes(path), before);
       EXPECT_FALSE(fs::exists(path + ".tmp"));
