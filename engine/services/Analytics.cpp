@@ -1,11 +1,11 @@
 #include "engine/services/Analytics.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Log.h"
+#include "engine/store/DataDir.h"
 #include "engine/time/Time.h"
 
 namespace bs {
@@ -13,16 +13,6 @@ namespace bs {
 namespace {
 
 bool gInitialized = false;
-
-std::string DataFolder() {
-  namespace fs = std::filesystem;
-  if (const char* d = std::getenv("BUILDSITE_DATA_DIR"); d && *d) return d;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-    return (fs::path(x) / "buildsite").string();
-  if (const char* h = std::getenv("HOME"); h && *h)
-    return (fs::path(h) / ".local" / "share" / "buildsite").string();
-  return ".";
-}
 
 // One line per event, opened and closed inside the call so a crash never loses earlier events.
 void Append(nlohmann::json line) {
@@ -72,7 +62,7 @@ void Analytics::ProgressionEvent(ProgressionStatus status, const std::string& te
 }
 
 std::string Analytics::FilePath() {
-  return (std::filesystem::path(DataFolder()) / kFileName).string();
+  return DataDir::File(kFileName);
 }
 
 void Analytics::Reset() {
