@@ -5,10 +5,5 @@
 
 namespace app {
 
-int RunSaveInfo(const Options&) {
-  std::fprintf(stderr, "buildsite: --save-info is not built yet\n");
-  return 1;
-}
-void ApplyDataDir(const Options&) {}
 
 }  // namespace app

@@ -79,8 +79,11 @@ class Reader {
   bool atEnd() const { return pos_ == b_.size(); }
   const std::string& error() const { return error_; }
 
-  bool Fail(const std::string& why) {
-    if (error_.empty()) error_ = "at byte " + std::to_string(pos_) + ": " + why;
+  bool Fail(const std::string& why) { return FailAt(pos_, why); }
+  // For a record type byte that was just read: the fault is at its own offset.
+  bool FailType(const std::string& why) { return FailAt(pos_ - 1, why); }
+  bool FailAt(size_t at, const std::string& why) {
+    if (error_.empty()) error_ = "at byte " + std::to_string(at) + ": " + why;
     return false;
   }
 
@@ -195,7 +198,7 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
   uint8_t type;
   int32_t rootId, headerId, major, minor;
   if (!r.Byte(type, "the header")) return done(false);
-  if (type != kSerializedStreamHeader) return done(r.Fail("not an MS-NRBF stream"));
+  if (type != kSerializedStreamHeader) return done(r.FailType("not an MS-NRBF stream"));
   if (!r.I32(rootId, "the root id") || !r.I32(headerId, "the header id") ||
       !r.I32(major, "the version") || !r.I32(minor, "the version"))
     return done(false);
@@ -211,11 +214,11 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
     if (!ReadLibrary(r, libraries)) return done(false);
   }
   if (type == kSystemClassWithMembers || type == kSystemClassWithMembersAndTypes)
-    return done(r.Fail("the root object is a system class, not a saved record"));
+    return done(r.FailType("the root object is a system class, not a saved record"));
   if (type == kClassWithId)
-    return done(r.Fail("the root object refers to a class that the stream never described"));
+    return done(r.FailType("the root object refers to a class that the stream never described"));
   if (type != kClassWithMembersAndTypes && type != kClassWithMembers)
-    return done(r.Fail("expected the root object, found record type " + std::to_string(type)));
+    return done(r.FailType("expected the root object, found record type " + std::to_string(type)));
   const bool typed = type == kClassWithMembersAndTypes;
 
   int32_t objectId, count;
@@ -281,8 +284,8 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
       }
       uint8_t pt;
       if (type != kMemberPrimitiveTyped)
-        return done(r.Fail("member " + Quoted(std::string(memberNames[slot[i]])) +
-                           " holds no primitive value"));
+        return done(r.FailType("member " + Quoted(std::string(memberNames[slot[i]])) +
+                               " holds no primitive value"));
       if (!r.Byte(pt, "a member's primitive type")) return done(false);
       if (pt != kPrimitiveInt32)
         return done(
@@ -293,7 +296,7 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
 
   if (!r.Byte(type, "the message end")) return done(false);
   if (type != kMessageEnd)
-    return done(r.Fail("expected the message end, found record type " + std::to_string(type)));
+    return done(r.FailType("expected the message end, found record type " + std::to_string(type)));
   if (!r.atEnd()) return done(r.Fail("bytes after the message end"));
   return done(true);
 }
