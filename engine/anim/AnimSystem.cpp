@@ -10,6 +10,11 @@ AnimSystem::AnimSystem() {
   // The fader is reached from tween and routine callbacks; making it now keeps it from being
   // created while the engine walks its systems.
   Engine::Get().GetSystem<ScreenFader>();
+  ClearTweens();
+}
+
+AnimSystem::~AnimSystem() {
+  ClearTweens();
 }
 
 AnimSystem& AnimSystem::Get() {

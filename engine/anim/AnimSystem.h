@@ -14,6 +14,7 @@ class Animation;
 class AnimSystem : public EngineSystem {
  public:
   AnimSystem();
+  ~AnimSystem() override;
   static AnimSystem& Get();
   // Creates the system so that components added later are advanced.
   static void Ensure();
@@ -27,5 +28,7 @@ class AnimSystem : public EngineSystem {
 
 // Advances the tweens (Tween.cpp).
 void AdvanceTweens(float dt, float unscaledDt);
+// Drops every tween (a new engine starts with none).
+void ClearTweens();
 
 }  // namespace bs

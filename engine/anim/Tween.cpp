@@ -177,6 +177,10 @@ int Tween::ActiveCount() {
   return n;
 }
 
+void ClearTweens() {
+  State().tweens.clear();
+}
+
 void AdvanceTweens(float dt, float unscaledDt) {
   auto& tweens = State().tweens;
   std::vector<std::function<void()>> finished;

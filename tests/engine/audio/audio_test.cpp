@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -349,6 +351,25 @@ TEST_F(AudioTest, HeadlessSourcesKeepTheirPlayingStateOnTheVirtualClock) {
   EXPECT_TRUE(looped->isPlaying());
 }
 
+// The device path on whatever output OpenAL finds (the test environment selects its null
+// output); with none at all it falls back to silence. Either way the playing states match the
+// virtual clock.
+TEST_F(AudioTest, DeviceBackendKeepsTheSamePlayingStates) {
+  engine_->SetSystem(std::make_unique<AudioSystem>(AudioBackendKind::Device));
+  AudioSource* once = MakeSource(AudioClip::Tone(440, 0.5f));
+  AudioSource* looped = MakeSource(AudioClip::Load("synth:engine_hum"), true);
+  once->Play();
+  looped->Play();
+  for (int i = 0; i < 40; ++i) MakeSource(AudioClip::Load("synth:thud"))->Play();
+  engine_->RunSeconds(0.25);
+  EXPECT_TRUE(once->isPlaying());
+  engine_->RunSeconds(0.3);
+  EXPECT_FALSE(once->isPlaying());
+  engine_->RunSeconds(2.5);
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_EQ(AudioSystem::Get().activeVoiceCount(), 1);
+}
+
 // --- Clips ----------------------------------------------------------------------------------
 
 std::vector<uint8_t> Wav(int channels, int bits, int rate, const std::vector<uint8_t>& data) {
@@ -421,6 +442,28 @@ TEST(AudioClipTest, RejectsWhatIsNotAReadableWav) {
   EXPECT_EQ(truncated->frames(), 2);
 }
 
+// tone440.ogg: half a second of a 440 Hz sine at amplitude 0.5, mono, 22050 Hz, encoded once
+// with libvorbisenc at low quality.
+TEST(AudioClipTest, DecodesOggVorbis) {
+  std::ifstream in(std::string(BS_SOURCE_DIR) + "/tests/engine/audio/tone440.ogg",
+                   std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  auto clip = AudioClip::Decode(bytes, "tone440.ogg");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->channels, 1);
+  EXPECT_EQ(clip->sampleRate, 22050);
+  EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+  int crossings = 0;
+  for (size_t i = 1; i < clip->samples.size(); ++i)
+    if (clip->samples[i - 1] < 0 && clip->samples[i] >= 0) ++crossings;
+  EXPECT_NEAR(crossings, 220, 3);
+  // A damaged stream is refused, not half read.
+  bytes.resize(200);
+  EXPECT_FALSE(AudioClip::Decode(bytes, "cut.ogg"));
+}
+
 TEST(AudioClipTest, EverySynthesisedClipLoadsAudibleAndUnclipped) {
   for (const std::string& name : AudioClip::SynthNames()) {
     SCOPED_TRACE(name);
@@ -461,7 +504,9 @@ TEST(AudioClipTest, BadReferencesAreRefusedWithAnError) {
 TEST_F(AudioTest, SceneFilesSetClipsAndSourceFields) {
   const char* text = R"({"objects": [{"name": "SFXController", "components": [
       {"type": "AudioSource", "clip": "synth:chime", "loop": true, "pitch": 1.5,
-       "volume": 0.25, "priority": 64, "playOnAwake": false}]}]})";
+       "volume": 0.25, "priority": 64, "playOnAwake": false}]},
+      {"name": "BGMusicLoop", "components": [
+       {"type": "AudioSource", "clip": "synth:music_loop", "loop": true}]}]})";
   SceneLoadResult r = LoadSceneText(text, "sound.json", engine_->activeScene());
   ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0]);
   engine_->FinishBuilding(r.roots);
@@ -473,6 +518,9 @@ TEST_F(AudioTest, SceneFilesSetClipsAndSourceFields) {
   EXPECT_FLOAT_EQ(s->volume, 0.25f);
   EXPECT_EQ(s->priority, 64);
   EXPECT_FALSE(s->isPlaying());
+  auto* music = r.roots[1]->GetComponent<AudioSource>();
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->isPlaying());  // plays on awake when the scene starts
 
   const char* bad = R"({"objects": [{"name": "A", "components": [
       {"type": "AudioSource", "clip": "synth:kazoo"}]}]})";
