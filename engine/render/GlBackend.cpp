@@ -530,6 +530,8 @@ class GlBackend final : public RenderBackend {
     window_ = nullptr;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoInit_ = false;
+    // Later engines in this process (tests) size the screen from their own options.
+    Screen::SetSize(0, 0);
   }
 
   static void DeleteMesh(GpuMesh& m) {

@@ -1,0 +1,171 @@
+// Real frames from the GL backend on Mesa's software driver through SDL's offscreen video
+// driver: no display needed. The picture is also written next to the test program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/data/SceneFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace bs;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+class Offscreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    log = std::make_unique<LogCapture>();
+    EngineOptions o;
+    o.headless = false;
+    o.windowWidth = kW;
+    o.windowHeight = kH;
+    engine = std::make_unique<Engine>(o);
+    render = &engine->GetSystem<RenderSystem>();
+    if (render->isNull()) GTEST_SKIP() << "no GL context on this machine";
+    AddContentRoot(BS_FIXTURE_DIR);
+    SceneManager::SetBuildList({{"Lit", "render/lit_box.json", nullptr}});
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+  }
+  void TearDown() override {
+    for (DrawList2D* l : Overlay2D::Lists()) Overlay2D::Remove(l);
+    engine.reset();
+    log.reset();
+  }
+  std::shared_ptr<Texture2D> Shot(const std::string& png) {
+    render->RequestCapture();
+    engine->Step(1.0 / 60);
+    auto img = render->TakeCapture();
+    if (img) {
+      std::string path = (std::filesystem::current_path() / png).string();
+      EXPECT_TRUE(img->SavePng(path)) << path;
+    }
+    return img;
+  }
+  // Screen point (bottom-left origin) of a world point, as image coordinates (top-left).
+  static std::pair<int, int> Pixel(const Camera* cam, const Vector3& world) {
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return {static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)};
+  }
+  static void ExpectColor(const Texture2D& img, std::pair<int, int> p, const Color& want, float tol,
+                          const char* what) {
+    Color got = img.GetPixel(p.first, p.second);
+    EXPECT_NEAR(got.r, want.r, tol) << what << " at " << p.first << "," << p.second;
+    EXPECT_NEAR(got.g, want.g, tol) << what << " at " << p.first << "," << p.second;
+    EXPECT_NEAR(got.b, want.b, tol) << what << " at " << p.first << "," << p.second;
+  }
+
+  std::unique_ptr<LogCapture> log;
+  std::unique_ptr<Engine> engine;
+  RenderSystem* render = nullptr;
+};
+
+TEST_F(Offscreen, LitBoxSkyShadowMinimapAndOverlayLandWhereExpected) {
+  // A textured quad: four colours in the four corners tell the overlay's way up.
+  auto tex = Texture2D::FromPixels(2, 2,
+                                   {255, 0, 0, 255, 0, 255, 0, 255,  //
+                                    0, 0, 255, 255, 255, 255, 0, 255});
+  tex->filter = false;
+  DrawList2D list;
+  list.layer = 5;
+  list.AddQuad(nullptr, {10, 180, 40, 30}, Color(0, 1, 0, 1));
+  list.AddQuad(tex, {100, 170, 40, 40}, Color::white());
+  // Half-transparent white over the top-left corner of the sky.
+  list.AddQuad(nullptr, {0, 0, 20, 20}, Color(1, 1, 1, 0.5f));
+  Overlay2D::Add(&list);
+
+  auto img = Shot("render_fixture.png");
+  ASSERT_TRUE(img);
+  ASSERT_EQ(img->width, kW);
+  ASSERT_EQ(img->height, kH);
+  EXPECT_EQ(Screen::width(), kW);
+
+  Camera* cam = Camera::main();
+  ASSERT_TRUE(cam);
+  Light* sun = Light::Sun();
+  ASSERT_TRUE(sun);
+  const Color ambient = RenderSettings::ambientLight;
+  auto lit = [&](const Color& base, const Vector3& normal, float shadow) {
+    float ndl = std::max(0.0f, Vector3::Dot(normal, -sun->direction()));
+    float k = ambient.r + sun->intensity * ndl * shadow;
+    return Color(base.r * k, base.g * k, base.b * k);
+  };
+
+  // The box's face towards the camera (-Z), lit by the sun that shines over the camera.
+  const Color boxColor(0.9f, 0.3f, 0.1f);
+  ExpectColor(*img, Pixel(cam, {0, 1.5f, -1.0f}), lit(boxColor, {0, 0, -1}, 1), 0.03f,
+              "front of the lit box");
+  // Its top face gets the light at another angle.
+  ExpectColor(*img, Pixel(cam, {0, 2.5f, -0.6f}), lit(boxColor, {0, 1, 0}, 1), 0.03f,
+              "top of the lit box");
+
+  // The ground in the box's shadow shows only the ambient light; open ground is lit.
+  const Color ground(0.6f, 0.6f, 0.6f);
+  Vector3 d = sun->direction();
+  ASSERT_LT(d.y, -0.3f);
+  Vector3 shadowPoint = Vector3{0.5f, 1.5f, 0} + d * (-1.5f / d.y);
+  ExpectColor(*img, Pixel(cam, shadowPoint), lit(ground, {0, 1, 0}, 0), 0.03f,
+              "ground in the shadow");
+  ExpectColor(*img, Pixel(cam, {-3, 0, -3}), lit(ground, {0, 1, 0}, 1), 0.03f, "sunlit ground");
+
+  // The sky at the top edge, from the gradient's own formula.
+  Material& sky = *RenderSettings::skybox;
+  Ray up = cam->ViewportPointToRay({0.5f, 1.0f, 0});
+  Color skyTop = Color::Lerp(sky.skyHorizon, sky.skyTop, std::pow(up.direction.y, sky.skyExponent));
+  ExpectColor(*img, {kW / 2, 0}, skyTop, 0.04f, "sky");
+
+  // The minimap camera clears its top-right corner and draws nothing (culling mask 0).
+  ExpectColor(*img, {kW - 10, 10}, Color(1, 0, 1), 0.01f, "minimap viewport");
+  ExpectColor(*img, {kW - 10, kH / 2}, img->GetPixel(kW - 10, kH / 2), 0, "");
+  EXPECT_GT(std::fabs(img->GetPixel(kW * 3 / 4 - 3, 10).g - 0.0f), 0.2f)
+      << "left of the minimap viewport is the main view's sky";
+
+  // The overlay in screen pixels from the top-left corner.
+  ExpectColor(*img, {30, 195}, Color(0, 1, 0), 0.01f, "plain overlay quad");
+  ExpectColor(*img, {110, 180}, Color(1, 0, 0), 0.01f, "texture top-left");
+  ExpectColor(*img, {130, 180}, Color(0, 1, 0), 0.01f, "texture top-right");
+  ExpectColor(*img, {110, 200}, Color(0, 0, 1), 0.01f, "texture bottom-left");
+  ExpectColor(*img, {130, 200}, Color(1, 1, 0), 0.01f, "texture bottom-right");
+  Color under = img->GetPixel(25, 5);
+  Color blended = img->GetPixel(5, 5);
+  ExpectColor(*img, {5, 5}, Color((under.r + 1) / 2, (under.g + 1) / 2, (under.b + 1) / 2), 0.03f,
+              "half-transparent overlay");
+  EXPECT_GT(blended.r, under.r);
+}
+
+TEST_F(Offscreen, MaterialsAndSkyChangeAtRunTime) {
+  Camera* cam = Camera::main();
+  auto* box = GameObject::Find("Box")->GetComponent<MeshRenderer>();
+  box->material()->shader = ShaderKind::Unlit;
+  box->material()->color = Color(0.2f, 0.4f, 1.0f);
+  auto sky = Material::Create(ShaderKind::SkyGradient);
+  sky->skyTop = sky->skyHorizon = Color(0.1f, 0.8f, 0.2f);
+  RenderSettings::skybox = sky;
+
+  auto img = Shot("render_fixture_changed.png");
+  ASSERT_TRUE(img);
+  ExpectColor(*img, Pixel(cam, {0, 1.5f, -1.0f}), Color(0.2f, 0.4f, 1.0f), 0.01f,
+              "unlit replacement colour");
+  ExpectColor(*img, {kW / 2, 0}, Color(0.1f, 0.8f, 0.2f), 0.01f, "swapped sky");
+
+  // A disabled renderer is not drawn: the sky (or ground) shows through.
+  box->SetEnabled(false);
+  img = Shot("render_fixture_hidden.png");
+  ASSERT_TRUE(img);
+  Color c = img->GetPixel(Pixel(cam, {0, 1.5f, -1.0f}).first, Pixel(cam, {0, 1.5f, -1.0f}).second);
+  EXPECT_GT(std::fabs(c.b - 1.0f), 0.2f) << "the hidden box still shows";
+}
+
+}  // namespace
