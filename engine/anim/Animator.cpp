@@ -124,13 +124,20 @@ bool Animator::IsInTransition(int layer) const {
 void Animator::SetBool(const std::string& name, bool value) {
   for (auto& p : parameters)
     if (p.name == name) {
-      p.value = value;
+      for (auto& v : values_)
+        if (v.first == name) {
+          v.second = value;
+          return;
+        }
+      values_.emplace_back(name, value);
       return;
     }
   Log::Warning("Animator on \"" + gameObject()->path() + "\" has no parameter \"" + name + "\"");
 }
 
 bool Animator::GetBool(const std::string& name) const {
+  for (const auto& v : values_)
+    if (v.first == name) return v.second;
   for (const auto& p : parameters)
     if (p.name == name) return p.value;
   return false;
@@ -179,6 +186,14 @@ void Animator::Advance(float dt) {
     anim::ApplyClip(states[next_.state].clip, root, next_.time, fadeElapsed_ / fadeDuration_);
 }
 
+void Animator::OnDisable() {
+  if (keepStateOnDisable || gameObject()->activeInHierarchy()) return;  // only paused
+  started_ = false;
+  current_ = next_ = {};
+  fadeElapsed_ = fadeDuration_ = 0;
+  values_.clear();
+}
+
 void Animator::OnEnable() {
   AnimSystem::Ensure();
   for (auto& s : states) SortKeys(s.clip);
@@ -223,6 +238,7 @@ BS_REGISTER_COMPONENT(Animator) {
   r.Field("transitions", &Animator::transitions);
   r.Field("defaultState", &Animator::defaultState);
   r.Field("speed", &Animator::speed);
+  r.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
   r.Op("Play", &Animator::PlayState);
   r.Op("SetSpeed", &Animator::SetSpeed);
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -46,7 +47,7 @@ struct AnimatorTransition {
 
 struct AnimatorParameter {
   std::string name;
-  bool value = false;
+  bool value = false;  // the starting value; SetBool changes the running value only
 };
 
 struct AnimatorStateInfo {
@@ -73,6 +74,10 @@ class Animator : public Component {
   std::vector<AnimatorTransition> transitions;
   std::string defaultState;  // the first state when empty
   float speed = 1;           // negative plays backwards
+  // Switching the animator's component off pauses it. Switching its object off rewinds it: the
+  // next activation starts the default state with the parameters as the scene set them (a
+  // panel shown again plays its entrance again), unless this is set.
+  bool keepStateOnDisable = false;
 
   // Code-side set-up.
   AnimatorState& AddState(const std::string& name, AnimationClip clip);
@@ -109,6 +114,7 @@ class Animator : public Component {
   void Advance(float dt);
 
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Playing {
@@ -125,6 +131,7 @@ class Animator : public Component {
   float fadeElapsed_ = 0;
   float fadeDuration_ = 0;
   bool started_ = false;
+  std::vector<std::pair<std::string, bool>> values_;  // parameters set since the start
 };
 
 }  // namespace bs

@@ -87,6 +87,30 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsAndAStateAskedForMeanwhileStartsOnEnab
   EXPECT_NEAR(Normalized(), kFrame, 1e-4f);
 }
 
+TEST_F(AnimatorTest, ObjectSwitchedOffRewindsToTheSceneStateUnlessAskedToKeepIt) {
+  animator_->AddState("Closed", Slide(0, 0, 1, true));
+  animator_->AddState("Open", Slide(10, 10, 1, true));
+  animator_->parameters.push_back({"Open", false});
+  animator_->AddTransition({"Closed", "Open", 0.0f, -1, {{"Open", true}}});
+  animator_->SetBool("Open", true);
+  engine_->RunSeconds(0.5);
+  EXPECT_EQ(animator_->GetCurrentAnimatorStateInfo(0).name, "Open");
+
+  root_->SetActive(false);
+  root_->SetActive(true);
+  EXPECT_FALSE(animator_->GetBool("Open"));
+  EXPECT_EQ(animator_->GetCurrentAnimatorStateInfo(0).name, "Closed");
+  EXPECT_NEAR(Normalized(), 0.0f, 1e-6f);
+
+  animator_->keepStateOnDisable = true;
+  animator_->SetBool("Open", true);
+  engine_->RunSeconds(0.5);
+  root_->SetActive(false);
+  root_->SetActive(true);
+  EXPECT_TRUE(animator_->GetBool("Open"));
+  EXPECT_EQ(animator_->GetCurrentAnimatorStateInfo(0).name, "Open");
+}
+
 TEST_F(AnimatorTest, CrossFadeBlendsFromTheOldPoseToTheNew) {
   animator_->AddState("Down", Slide(0, 0, 2));
   animator_->AddState("Up", Slide(10, 10, 2));
