@@ -64,8 +64,6 @@ class Collider : public Component {
 
  protected:
   Collider() = default;
-
- private:
   friend class physics_detail::World;
   physics_detail::ColliderRec* rec_ = nullptr;
 };
