@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Math.h"
 
 namespace bs {
 
@@ -21,10 +23,26 @@ class InputSystem : public EngineSystem {
   void BeginFrame() override;
   void EndFrame() override;
 
-  // Number of input phases run so far; virtual button edges are stamped with it.
-  int frame() const { return frame_; }
-  // True from the end of this frame's input phase until the next one begins.
-  bool afterInputPhase() const { return afterInput_; }
+  // True while the input phase of the frame runs (input and UI routing). Presses and releases
+  // made then belong to this frame; those made later (game code, bots) to the next one.
+  static bool inInputPhase() { return inPhase_; }
+  static void SetInputPhase(bool on) { inPhase_ = on; }
+  // The UI system ends the input phase itself, after its pointer routing.
+  static inline bool uiEndsInputPhase = false;
+  // The frame a press or release made now belongs to.
+  static int EdgeFrame();
+
+  // One pointer as the UI routes it: each finger, and the mouse's left button (id -1) when it
+  // is a real mouse (a finger's copy of the mouse is not routed twice).
+  struct Pointer {
+    int id = -1;
+    Vector2 position;  // pixels, bottom-left origin
+    Vector2 delta;
+    bool down = false;  // went down this frame
+    bool held = false;  // down at the end of this frame
+    bool up = false;    // went up this frame
+  };
+  std::vector<Pointer> Pointers() const;
 
   // Receives every platform event before the input system reads it. Returns an id.
   int AddRawEventListener(std::function<void(const void* platformEvent)> fn);
@@ -37,9 +55,10 @@ class InputSystem : public EngineSystem {
   State& state() { return *state_; }
 
  private:
+  void Poll();
+  void Process();
   std::unique_ptr<State> state_;
-  int frame_ = 0;
-  bool afterInput_ = false;
+  static inline bool inPhase_ = false;
 };
 
 }  // namespace bs

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/data/Registry.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bs {

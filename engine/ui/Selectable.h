@@ -8,6 +8,14 @@
 #include "engine/ui/Sprite.h"
 
 namespace bs {
+class GameObject;
+}
+
+namespace bs {
+
+// False when a canvas group above `go` (up to one that ignores its parents) is not
+// interactable.
+bool CanvasGroupsAllowInput(const GameObject* go);
 
 enum class SelectableTransition { None = 0, ColorTint = 1, SpriteSwap = 2 };
 

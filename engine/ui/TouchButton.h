@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/data/Registry.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bs {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bs {

@@ -31,6 +31,8 @@ class UISystem : public EngineSystem {
   std::vector<Canvas*> Canvases() const;
   // The draw list of a canvas (null before the first BuildDrawLists).
   const DrawList2D* DrawListOf(const Canvas* c) const;
+  void RegisterCanvas(Canvas* c);
+  void UnregisterCanvas(Canvas* c);
   // The number of rectangles laid out in the last pass.
   int laidOut() const { return laidOut_; }
 

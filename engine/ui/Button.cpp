@@ -1,0 +1,26 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/SelectableFields.h"
+
+namespace bs {
+
+void Button::Press() {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+BS_REGISTER_COMPONENT(Button) {
+  RegisterSelectableFields(r);
+  r.Field("onClick", &Button::onClick);
+  r.Op("Press", &Button::Press);
+}
+
+[[maybe_unused]] static const bool kTransitionNames = Registry::RegisterEnum<SelectableTransition>(
+    {{"None", SelectableTransition::None},
+     {"ColorTint", SelectableTransition::ColorTint},
+     {"SpriteSwap", SelectableTransition::SpriteSwap}});
+
+}  // namespace bs

@@ -1,0 +1,467 @@
+// Layout, pointer routing and drawing of every canvas.
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchPad.h"
+
+namespace bs {
+
+namespace {
+
+struct Node {
+  GameObject* go = nullptr;
+  Rect rect;  // canvas space
+  float alpha = 1;
+  bool blocks = true;
+  bool hittable = false;  // has an enabled graphic that takes the pointer
+};
+
+struct CanvasPass {
+  Handle<Canvas> canvas;
+  float scale = 1;
+  std::vector<Node> nodes;  // draw order
+};
+
+struct PointerTrack {
+  PointerEventData data;
+  Handle<GameObject> clickTarget;
+  bool beganDrag = false;
+  bool seen = false;
+};
+
+Component* HandlerOn(GameObject* go, unsigned mask) {
+  for (auto& c : go->components()) {
+    if (c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->PointerEvents() & mask))
+      return c.get();
+  }
+  return nullptr;
+}
+
+// The nearest object from `go` up its parents that takes the given events.
+GameObject* FindHandlerObject(GameObject* go, unsigned mask) {
+  for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+    if (HandlerOn(t->gameObject(), mask)) return t->gameObject();
+  }
+  return nullptr;
+}
+
+template <class F>
+void ForHandlers(GameObject* go, unsigned mask, F&& f) {
+  if (!go) return;
+  // Copy: a handler may add or remove components.
+  std::vector<Handle<Component>> list;
+  for (auto& c : go->components())
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->PointerEvents() & mask))
+      list.emplace_back(c.get());
+  for (auto& hc : list) {
+    Component* c = hc.Get();
+    if (!c || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+    f(*dynamic_cast<PointerHandler*>(c));
+  }
+}
+
+}  // namespace
+
+struct UISystem::Impl {
+  std::vector<Handle<Canvas>> canvases;
+  std::vector<CanvasPass> passes;
+  std::vector<Handle<Slider>> sliders;
+  std::vector<Handle<TouchButton>> touchButtons;
+  std::vector<Handle<InputField>> inputFields;
+  std::vector<Handle<TouchPad>> touchPads;
+  std::vector<Handle<Selectable>> selectables;
+  std::map<uint32_t, std::unique_ptr<DrawList2D>> lists;
+  std::map<int, PointerTrack> pointers;
+  Handle<GameObject> selected;
+  int laidOut = 0;
+
+  void Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, const Rect& parentRect,
+            Vector2 parentScale, float alpha, bool blocks, bool isRoot);
+  GameObject* Raycast(Vector2 screen) const;
+  void Route();
+};
+
+namespace {
+UISystem* g_ui = nullptr;
+}
+
+UISystem::UISystem() : impl_(std::make_unique<Impl>()) {
+  g_ui = this;
+  InputSystem::uiEndsInputPhase = true;
+  Engine::Get().GetSystem<InputSystem>();
+}
+
+UISystem::~UISystem() {
+  for (auto& [id, l] : impl_->lists) Overlay2D::Remove(l.get());
+  InputSystem::uiEndsInputPhase = false;
+  if (g_ui == this) g_ui = nullptr;
+}
+
+UISystem& UISystem::Get() {
+  return Engine::Get().GetSystem<UISystem>();
+}
+
+void UISystem::RegisterCanvas(Canvas* c) {
+  Handle<Canvas> h(c);
+  if (std::find(impl_->canvases.begin(), impl_->canvases.end(), h) == impl_->canvases.end())
+    impl_->canvases.push_back(h);
+}
+
+void UISystem::UnregisterCanvas(Canvas* c) {
+  Handle<Canvas> h(c);
+  auto& v = impl_->canvases;
+  v.erase(std::remove(v.begin(), v.end(), h), v.end());
+}
+
+std::vector<Canvas*> UISystem::Canvases() const {
+  std::vector<Canvas*> out;
+  for (auto& h : impl_->canvases) {
+    Canvas* c = h.Get();
+    if (!c || c->destroyRequested() || !c->isActiveAndEnabled()) continue;
+    // Canvases inside another canvas are laid out as part of it.
+    bool nested = false;
+    for (Transform* t = c->transform()->parent(); t && !nested; t = t->parent())
+      if (auto* pc = t->gameObject()->GetComponent<Canvas>(); pc && pc->isActiveAndEnabled())
+        nested = true;
+    if (!nested) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, const Rect& parentRect,
+                          Vector2 parentScale, float alpha, bool blocks, bool isRoot) {
+  if (!go->activeSelf()) return;
+  RectTransform* rt = go->GetComponent<RectTransform>();
+  Rect rect = parentRect;
+  Vector2 scale = parentScale;
+  if (isRoot) {
+    if (rt)
+      rt->SetLayoutResult(
+          {-rect.width * rt->pivot.x, -rect.height * rt->pivot.y, rect.width, rect.height}, rect,
+          scale, canvas, Time::frameCount());
+  } else if (rt) {
+    // In the parent's unscaled units, from its bottom-left corner.
+    Vector2 psize{parentScale.x != 0 ? parentRect.width / parentScale.x : 0,
+                  parentScale.y != 0 ? parentRect.height / parentScale.y : 0};
+    Vector2 aMin = Vector2::Scale(rt->anchorMin, psize);
+    Vector2 aMax = Vector2::Scale(rt->anchorMax, psize);
+    Vector2 size = (aMax - aMin) + rt->sizeDelta;
+    Vector2 pivotPos = aMin + Vector2::Scale(aMax - aMin, rt->pivot) + rt->anchoredPosition;
+    Vector3 ls = go->transform()->localScale();
+    Vector2 s{ls.x, ls.y};
+    Vector2 scaledSize = Vector2::Scale(size, s);
+    Vector2 minLocal = pivotPos - Vector2::Scale(scaledSize, rt->pivot);
+    rect = {parentRect.x + parentScale.x * minLocal.x, parentRect.y + parentScale.y * minLocal.y,
+            parentScale.x * scaledSize.x, parentScale.y * scaledSize.y};
+    scale = Vector2::Scale(parentScale, s);
+    rt->SetLayoutResult({-size.x * rt->pivot.x, -size.y * rt->pivot.y, size.x, size.y}, rect, scale,
+                        canvas, Time::frameCount());
+  }
+  laidOut++;
+
+  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+  }
+
+  Node n;
+  n.go = go;
+  n.rect = rect;
+  n.alpha = alpha;
+  n.blocks = blocks;
+  for (auto& c : go->components()) {
+    Component* comp = c.get();
+    if (comp->destroyRequested() || !comp->enabled()) continue;
+    if (auto* gr = dynamic_cast<Graphic*>(comp)) {
+      if (gr->raycastTarget) n.hittable = true;
+    } else if (auto* sl = dynamic_cast<Slider*>(comp)) {
+      sliders.emplace_back(sl);
+    } else if (auto* tb = dynamic_cast<TouchButton*>(comp)) {
+      touchButtons.emplace_back(tb);
+    } else if (auto* tp = dynamic_cast<TouchPad*>(comp)) {
+      touchPads.emplace_back(tp);
+    }
+    if (auto* in = dynamic_cast<InputField*>(comp)) inputFields.emplace_back(in);
+    if (auto* se = dynamic_cast<Selectable*>(comp)) selectables.emplace_back(se);
+  }
+  pass.nodes.push_back(n);
+  for (Transform* child : go->transform()->children())
+    Walk(pass, canvas, child->gameObject(), rect, scale, alpha, blocks, false);
+}
+
+void UISystem::Layout() {
+  Impl& m = *impl_;
+  m.passes.clear();
+  m.sliders.clear();
+  m.touchButtons.clear();
+  m.inputFields.clear();
+  m.touchPads.clear();
+  m.selectables.clear();
+  m.laidOut = 0;
+  for (Canvas* c : Canvases()) {
+    CanvasPass pass;
+    pass.canvas = c;
+    pass.scale = c->ComputeScaleFactor();
+    Vector2 size = c->canvasSize();
+    m.Walk(pass, c, c->gameObject(), {0, 0, size.x, size.y}, {1, 1}, 1.0f, true, true);
+    m.passes.push_back(std::move(pass));
+  }
+  laidOut_ = m.laidOut;
+}
+
+GameObject* UISystem::Impl::Raycast(Vector2 screen) const {
+  for (auto pit = passes.rbegin(); pit != passes.rend(); ++pit) {
+    if (!pit->canvas.Get()) continue;
+    Vector2 p = screen / pit->scale;
+    for (auto it = pit->nodes.rbegin(); it != pit->nodes.rend(); ++it) {
+      const Node& n = *it;
+      if (!n.hittable || !n.blocks) continue;
+      const Rect& r = n.rect;
+      if (r.width > 0 && r.height > 0 && p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y &&
+          p.y <= r.y + r.height)
+        return n.go;
+    }
+  }
+  return nullptr;
+}
+
+void UISystem::Impl::Route() {
+  auto* input = Engine::Get().FindSystem<InputSystem>();
+  if (!input) return;
+  for (auto& [id, t] : pointers) t.seen = false;
+
+  for (const InputSystem::Pointer& p : input->Pointers()) {
+    if (p.down) {
+      // A press without the release of the one before (a lost event): end the old one.
+      if (auto it = pointers.find(p.id); it != pointers.end()) {
+        PointerTrack old = it->second;
+        pointers.erase(it);
+        ForHandlers(old.data.pointerPress.Get(), PointerHandler::kUp,
+                    [&](PointerHandler& h) { h.OnPointerUp(old.data); });
+      }
+      PointerTrack t;
+      t.data.pointerId = p.id;
+      t.data.position = t.data.pressPosition = p.position;
+      GameObject* hit = Raycast(p.position);
+      t.data.pressedGraphic = hit;
+      Input::SetPointerCaptured(p.id, hit != nullptr);
+      GameObject* downObj = FindHandlerObject(hit, PointerHandler::kDown);
+      GameObject* clickObj = FindHandlerObject(hit, PointerHandler::kClick);
+      GameObject* dragObj = FindHandlerObject(hit, PointerHandler::kDrag);
+      t.data.pointerPress = downObj ? downObj : clickObj;
+      t.data.pointerDrag = dragObj;
+      t.clickTarget = clickObj;
+      // A press anywhere but on the focused field ends its edit.
+      if (GameObject* sel = selected.Get(); sel && sel != downObj && sel != clickObj) {
+        if (auto* f = sel->GetComponent<InputField>()) f->DeactivateInputField();
+        selected = nullptr;
+      }
+      pointers[p.id] = t;
+      ForHandlers(downObj, PointerHandler::kDown,
+                  [&](PointerHandler& h) { h.OnPointerDown(pointers[p.id].data); });
+    }
+    auto it = pointers.find(p.id);
+    if (it == pointers.end()) continue;
+    PointerTrack& t = it->second;
+    t.seen = true;
+    t.data.delta = p.position - t.data.position;
+    t.data.position = p.position;
+    if (t.data.delta.sqrMagnitude() > 0 && t.data.pointerDrag.Get()) {
+      if ((t.data.position - t.data.pressPosition).magnitude() >= EventSystem::pixelDragThreshold)
+        t.data.dragging = true;
+      GameObject* dragObj = t.data.pointerDrag.Get();
+      if (!t.beganDrag) {
+        t.beganDrag = true;
+        ForHandlers(dragObj, PointerHandler::kDrag,
+                    [&](PointerHandler& h) { h.OnBeginDrag(t.data); });
+      }
+      ForHandlers(dragObj, PointerHandler::kDrag, [&](PointerHandler& h) { h.OnDrag(t.data); });
+    }
+    if (p.up) {
+      PointerTrack done = t;
+      pointers.erase(it);
+      ForHandlers(done.data.pointerPress.Get(), PointerHandler::kUp,
+                  [&](PointerHandler& h) { h.OnPointerUp(done.data); });
+      GameObject* over = FindHandlerObject(Raycast(p.position), PointerHandler::kClick);
+      if (over && over == done.clickTarget.Get())
+        ForHandlers(over, PointerHandler::kClick,
+                    [&](PointerHandler& h) { h.OnPointerClick(done.data); });
+      if (done.beganDrag)
+        ForHandlers(done.data.pointerDrag.Get(), PointerHandler::kDrag,
+                    [&](PointerHandler& h) { h.OnEndDrag(done.data); });
+      Input::SetPointerCaptured(p.id, false);
+    }
+  }
+  // Pointers that vanished (input reset): release without a click.
+  for (auto it = pointers.begin(); it != pointers.end();) {
+    if (it->second.seen) {
+      ++it;
+      continue;
+    }
+    PointerTrack done = it->second;
+    it = pointers.erase(it);
+    ForHandlers(done.data.pointerPress.Get(), PointerHandler::kUp,
+                [&](PointerHandler& h) { h.OnPointerUp(done.data); });
+    if (done.beganDrag)
+      ForHandlers(done.data.pointerDrag.Get(), PointerHandler::kDrag,
+                  [&](PointerHandler& h) { h.OnEndDrag(done.data); });
+    Input::SetPointerCaptured(done.data.pointerId, false);
+  }
+}
+
+void UISystem::BeginFrame() {
+  Impl& m = *impl_;
+  Layout();
+  for (auto& h : std::vector<Handle<Slider>>(m.sliders))
+    if (Slider* s = h.Get()) s->Refresh();
+  for (auto& h : std::vector<Handle<TouchPad>>(m.touchPads))
+    if (TouchPad* p = h.Get()) p->BeginRouting();
+  m.Route();
+  for (auto& h : std::vector<Handle<TouchButton>>(m.touchButtons))
+    if (TouchButton* b = h.Get()) b->Tick();
+  for (auto& h : std::vector<Handle<InputField>>(m.inputFields))
+    if (InputField* f = h.Get()) f->ProcessTyping();
+  InputSystem::SetInputPhase(false);
+}
+
+void UISystem::BuildDrawLists() {
+  Impl& m = *impl_;
+  Layout();
+  for (auto& h : m.selectables)
+    if (Selectable* s = h.Get()) s->LateUpdate();
+  // Lists of canvases that are gone leave the overlay.
+  for (auto it = m.lists.begin(); it != m.lists.end();) {
+    bool live = false;
+    for (auto& p : m.passes)
+      if (p.canvas.id().index == it->first) live = true;
+    if (live) {
+      ++it;
+    } else {
+      Overlay2D::Remove(it->second.get());
+      it = m.lists.erase(it);
+    }
+  }
+  float screenH = static_cast<float>(Screen::height());
+  for (auto& pass : m.passes) {
+    Canvas* c = pass.canvas.Get();
+    if (!c) continue;
+    auto& list = m.lists[pass.canvas.id().index];
+    if (!list) {
+      list = std::make_unique<DrawList2D>();
+      Overlay2D::Add(list.get());
+    }
+    list->Clear();
+    list->layer = c->sortingOrder;
+    UIDrawContext ctx;
+    ctx.list = list.get();
+    ctx.screenHeight = screenH;
+    ctx.pixelsPerUnit = pass.scale;
+    for (const Node& n : pass.nodes) {
+      if (n.alpha <= 0.0f) continue;
+      ctx.alpha = n.alpha;
+      for (auto& comp : n.go->components()) {
+        if (comp->destroyRequested() || !comp->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp.get())) g->Populate(ctx, n.rect);
+      }
+    }
+  }
+}
+
+const DrawList2D* UISystem::DrawListOf(const Canvas* c) const {
+  if (!c) return nullptr;
+  auto it = impl_->lists.find(c->id().index);
+  return it == impl_->lists.end() ? nullptr : it->second.get();
+}
+
+void UISystem::Render() {
+  if (Engine::Get().options().headless) return;
+  BuildDrawLists();
+}
+
+void UISystem::OnSceneUnloading() {
+  impl_->pointers.clear();
+  impl_->selected = nullptr;
+}
+
+// --- EventSystem ------------------------------------------------------------------------------
+
+namespace {
+UISystem::Impl* CurrentUI() {
+  if (!Engine::Exists()) return nullptr;
+  auto* ui = Engine::Get().FindSystem<UISystem>();
+  return ui ? &ui->impl() : nullptr;
+}
+}  // namespace
+
+bool EventSystem::IsPointerOverUI(int pointerId) {
+  UISystem::Impl* m = CurrentUI();
+  if (!m) return false;
+  if (pointerId == -1) {
+    for (auto& [id, t] : m->pointers)
+      if (t.data.pressedGraphic.Get()) return true;
+    if (Input::mousePresent() && m->Raycast({Input::mousePosition().x, Input::mousePosition().y}))
+      return true;
+    for (const Touch& t : Input::touches())
+      if (m->Raycast(t.position)) return true;
+    return false;
+  }
+  if (auto it = m->pointers.find(pointerId); it != m->pointers.end())
+    if (it->second.data.pressedGraphic.Get()) return true;
+  for (const Touch& t : Input::touches())
+    if (t.fingerId == pointerId) return m->Raycast(t.position) != nullptr;
+  return false;
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
+  std::vector<GameObject*> out;
+  UISystem::Impl* m = CurrentUI();
+  if (!m) return out;
+  for (auto pit = m->passes.rbegin(); pit != m->passes.rend(); ++pit) {
+    Vector2 p = screenPoint / pit->scale;
+    for (auto it = pit->nodes.rbegin(); it != pit->nodes.rend(); ++it) {
+      if (!it->hittable || !it->blocks) continue;
+      const Rect& r = it->rect;
+      if (r.width > 0 && r.height > 0 && p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y &&
+          p.y <= r.y + r.height)
+        out.push_back(it->go);
+    }
+  }
+  return out;
+}
+
+GameObject* EventSystem::currentSelected() {
+  UISystem::Impl* m = CurrentUI();
+  return m ? m->selected.Get() : nullptr;
+}
+
+void EventSystem::SetSelected(GameObject* go) {
+  UISystem::Impl* m = CurrentUI();
+  if (!m) return;
+  GameObject* old = m->selected.Get();
+  if (old == go) return;
+  m->selected = go;
+  if (old)
+    if (auto* f = old->GetComponent<InputField>(); f && f->isFocused()) f->DeactivateInputField();
+}
+
+}  // namespace bs
