@@ -118,9 +118,18 @@ uint32_t AudioSystem::StartVoice(Handle<AudioSource> owner, const VoiceParams& p
   v->delay = std::max(0.0f, delay);
   v->pos = std::clamp(static_cast<double>(startTime), 0.0, static_cast<double>(p.clip->length()));
   uint32_t id = v->id;
+  history_.push_back({p.clip, owner, oneShot, p.pitch, p.volume * volumeScale, Time::frameCount()});
+  if (history_.size() > kHistory) history_.pop_front();
   voices_.push_back(std::move(v));
   AssignBackendSlots();
   return id;
+}
+
+int AudioSystem::PlayCount(const AudioClipRef& clip) const {
+  int n = 0;
+  for (const PlayRecord& r : history_)
+    if (r.clip == clip) ++n;
+  return n;
 }
 
 void AudioSystem::Release(Voice& v) {
@@ -211,6 +220,15 @@ void AudioSystem::AssignBackendSlots() {
         if (v->slot >= 0 && v->p.priority > w->p.priority &&
             (!victim || v->p.priority > victim->p.priority))
           victim = v.get();
+      // Among equals the newest sound wins over the oldest one-shot (a burst of clicks stays
+      // heard); loops are never cut for an equal, and a voice only ever takes from an older
+      // one, so two sounds cannot keep taking the voice from each other.
+      if (!victim)
+        for (auto& v : voices_)
+          if (v->slot >= 0 && v->oneShot && v->p.priority == w->p.priority && v->id < w->id) {
+            victim = v.get();
+            break;  // voices_ is in start order
+          }
       if (!victim) continue;
       backend_->Stop(victim->slot);
       slot = victim->slot;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,22 @@ class AudioSystem : public EngineSystem {
   const std::vector<float>& captured() const;
   int captureRate() const { return captureRate_; }
   void ClearCapture();
+
+  // The most recent sound starts (oldest first, at most kHistory), so tests can tell what
+  // played even on the silent backend.
+  struct PlayRecord {
+    AudioClipRef clip;
+    Handle<AudioSource> source;
+    bool oneShot = false;
+    float pitch = 1;
+    float volume = 1;  // the source's volume times the one-shot scale
+    int frame = 0;
+  };
+  static constexpr size_t kHistory = 256;
+  const std::deque<PlayRecord>& history() const { return history_; }
+  // How many recorded starts used `clip`.
+  int PlayCount(const AudioClipRef& clip) const;
+  void ClearHistory() { history_.clear(); }
 
   // Voices currently sounding (playing and not paused), for tests and the debug overlay.
   int activeVoiceCount() const;
@@ -79,6 +96,7 @@ class AudioSystem : public EngineSystem {
   std::unique_ptr<AudioBackend> backend_;
   std::vector<std::unique_ptr<Voice>> voices_;
   uint32_t nextId_ = 1;
+  std::deque<PlayRecord> history_;
 };
 
 }  // namespace bs

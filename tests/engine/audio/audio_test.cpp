@@ -317,6 +317,41 @@ TEST_F(AudioTest, AnImportantSoundTakesTheVoiceOfALessImportantOne) {
   for (AudioSource* f : fillers) EXPECT_TRUE(f->isPlaying());
 }
 
+TEST_F(AudioTest, AmongEqualsANewOneShotTakesTheOldestOneShotsVoiceButNoLoops) {
+  AudioSystem& sys = UseCapture();
+  auto quiet = AudioClip::FromFloats("quiet", std::vector<float>(kRate * 3, 0.0f), kRate);
+  auto tone = AudioClip::Tone(440, 1.0f);
+  struct Case {
+    bool fillWithLoops;
+    bool heard;
+  };
+  for (Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.fillWithLoops);
+    std::vector<AudioSource*> fill;
+    for (int i = 0; i < 40; ++i) {
+      AudioSource* f = MakeSource(quiet, c.fillWithLoops);
+      if (c.fillWithLoops)
+        f->Play();
+      else
+        f->PlayOneShot(quiet);
+      fill.push_back(f);
+    }
+    AudioSource* crane = MakeSource(nullptr);
+    engine_->Step(1.0 / 60);
+    crane->PlayOneShot(tone);
+    sys.ClearCapture();
+    engine_->RunSeconds(0.3);
+    if (c.heard)
+      EXPECT_GT(Rms(sys.captured(), 0.05, 0.3), 0.05);
+    else
+      EXPECT_LT(Rms(sys.captured(), 0.05, 0.3), 1e-4);
+    EXPECT_TRUE(crane->isPlaying());
+    for (AudioSource* f : fill) Destroy(f->gameObject());
+    Destroy(crane->gameObject());
+    engine_->Step(1.0 / 60);
+  }
+}
+
 TEST_F(AudioTest, DelayedPlayStartsLater) {
   AudioSystem& sys = UseCapture();
   AudioSource* s = MakeSource(AudioClip::Tone(440, 0.5f));
@@ -326,6 +361,27 @@ TEST_F(AudioTest, DelayedPlayStartsLater) {
   EXPECT_LT(Rms(sys.captured(), 0.0, 0.4), 1e-4);
   EXPECT_NEAR(SecondsUntilStopped(s), 0.6, 2.5 / 60);
   EXPECT_GT(Rms(sys.captured(), 0.55, 0.95), 0.05);
+}
+
+TEST_F(AudioTest, HistoryTellsWhatPlayedOnTheSilentBackend) {
+  AudioSystem& sys = AudioSystem::Get();
+  auto win = AudioClip::Load("synth:win_jingle");
+  auto lose = AudioClip::Load("synth:lose_jingle");
+  AudioSource* fx = MakeSource(nullptr);
+  fx->volume = 0.8f;
+  fx->PlayOneShot(win, 0.5f);
+  engine_->Step(1.0 / 60);
+  ASSERT_EQ(sys.history().size(), 1u);
+  const auto& r = sys.history().back();
+  EXPECT_EQ(r.clip, win);
+  EXPECT_EQ(r.source.Get(), fx);
+  EXPECT_TRUE(r.oneShot);
+  EXPECT_FLOAT_EQ(r.volume, 0.4f);
+  EXPECT_EQ(sys.PlayCount(win), 1);
+  EXPECT_EQ(sys.PlayCount(lose), 0);
+  for (size_t i = 0; i < AudioSystem::kHistory + 10; ++i) fx->PlayOneShot(lose);
+  EXPECT_EQ(sys.history().size(), AudioSystem::kHistory);
+  EXPECT_EQ(sys.PlayCount(win), 0);  // the oldest fell off
 }
 
 TEST_F(AudioTest, HeadlessSourcesKeepTheirPlayingStateOnTheVirtualClock) {
