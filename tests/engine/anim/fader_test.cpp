@@ -6,6 +6,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace bs {
 namespace {
@@ -77,6 +78,21 @@ TEST_F(FaderTest, DrawsAScreenSizedQuadAboveEverythingOnlyWhileDark) {
   }
   EXPECT_FLOAT_EQ(maxX, static_cast<float>(Screen::width()));
   EXPECT_FLOAT_EQ(maxY, static_cast<float>(Screen::height()));
+}
+
+TEST_F(FaderTest, ANewSceneStartsClear) {
+  auto saved = SceneManager::buildList();
+  SceneManager::SetBuildList(
+      {{"Dark", "", [](Scene&) { return true; }}, {"Next", "", [](Scene&) { return true; }}});
+  ASSERT_TRUE(engine_->LoadSceneNow(0));
+  ScreenFader::FadeIn(0.5f);
+  engine_->RunSeconds(0.25);
+  ASSERT_GT(ScreenFader::Alpha(), 0.4f);
+  ASSERT_TRUE(engine_->LoadSceneNow(1));
+  EXPECT_FLOAT_EQ(ScreenFader::Alpha(), 0.0f);
+  engine_->RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(ScreenFader::Alpha(), 0.0f);  // the old fade does not carry on
+  SceneManager::SetBuildList(saved);
 }
 
 }  // namespace

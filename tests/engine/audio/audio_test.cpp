@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/SceneFile.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/services/Log.h"
 
 namespace bs {
@@ -405,6 +406,29 @@ TEST_F(AudioTest, HeadlessSourcesKeepTheirPlayingStateOnTheVirtualClock) {
   EXPECT_FLOAT_EQ(looped->time(), at);
   looped->UnPause();
   EXPECT_TRUE(looped->isPlaying());
+}
+
+TEST_F(AudioTest, SceneLoadStopsTheOldScenesSoundsButNotTheKeptOnes) {
+  auto saved = SceneManager::buildList();
+  SceneManager::SetBuildList(
+      {{"Menu", "", [](Scene&) { return true; }}, {"GamePlay", "", [](Scene&) { return true; }}});
+  ASSERT_TRUE(engine_->LoadSceneNow(0));
+  AudioSystem& sys = UseCapture();
+  AudioSource* music = MakeSource(AudioClip::Tone(440, 1.0f), true);
+  DontDestroyOnLoad(music->gameObject());
+  AudioSource* click = MakeSource(AudioClip::Tone(660, 1.0f), true);
+  music->Play();
+  click->Play();
+  Handle<AudioSource> clickHandle(click);
+  engine_->RunSeconds(0.2);
+  ASSERT_TRUE(engine_->LoadSceneNow(1));
+  EXPECT_FALSE(clickHandle);
+  EXPECT_TRUE(music->isPlaying());
+  sys.ClearCapture();
+  engine_->RunSeconds(0.5);
+  EXPECT_EQ(sys.activeVoiceCount(), 1);
+  EXPECT_NEAR(MeasureHz(sys.captured(), 0.05, 0.5), 440.0, 3.0);
+  SceneManager::SetBuildList(saved);
 }
 
 // The device path on whatever output OpenAL finds (the test environment selects its null
