@@ -88,7 +88,7 @@ bool JsonDocument::Parse(const std::string& text, std::string* error) {
     // Keep the order of keys as written; the scene files rely on it for component order.
     impl_->doc = json::parse(text);
     return true;
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // also out_of_range: numbers too big for a double
     if (error) *error = e.what();
     impl_->doc = nullptr;
     return false;
