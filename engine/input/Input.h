@@ -159,7 +159,8 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   static bool anyKey();
   static bool anyKeyDown();
-  // Text typed this frame (UTF-8), for input fields.
+  // Text typed this frame (UTF-8), for input fields; a backspace reads '\b' and Return '\n',
+  // in the order they came.
   static const std::string& inputString();
 
   // The pointer: the mouse, or the first finger on touch screens. Button 0 is the primary

@@ -557,6 +557,11 @@ void InputSystem::State::ApplyKey(int code, bool isDown) {
 void InputSystem::State::Apply(const InputEvent& e) {
   switch (e.type) {
     case InputEvent::Type::Key:
+      // Editing keys join the typed text in the order they came, so a field can replay them.
+      if (e.down && e.code == static_cast<int>(KeyCode::Backspace)) text += '\b';
+      if (e.down && (e.code == static_cast<int>(KeyCode::Return) ||
+                     e.code == static_cast<int>(KeyCode::KeypadEnter)))
+        text += '\n';
       ApplyKey(e.code, e.down);
       break;
     case InputEvent::Type::Text:

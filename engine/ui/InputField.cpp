@@ -110,18 +110,30 @@ void InputField::ProcessTyping() {
     return;
   }
   std::string old = text;
-  if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) {
-    auto chars = Chars(text);
-    chars.pop_back();
-    text.clear();
-    for (auto& c : chars) text += c;
+  bool submit = false;
+  std::string pending;
+  auto flush = [&] {
+    if (!pending.empty()) text += Filter(pending);
+    pending.clear();
+  };
+  for (const std::string& ch : Chars(Input::inputString())) {
+    if (ch == "\b") {
+      flush();
+      auto chars = Chars(text);
+      if (!chars.empty()) chars.pop_back();
+      text.clear();
+      for (auto& c : chars) text += c;
+    } else if (ch == "\n") {
+      submit = true;
+      break;
+    } else {
+      pending += ch;
+    }
   }
-  const std::string& typed = Input::inputString();
-  if (!typed.empty()) text += Filter(typed);
+  flush();
   if (text != old) onValueChanged.Invoke(OpArg::String(text));
   ShowText();
-  if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))
-    DeactivateInputField();
+  if (submit) DeactivateInputField();
 }
 
 void InputField::ShowText() {

@@ -219,8 +219,14 @@ TEST_F(InputTest, TextEventsAreTheFramesInputString) {
   e.type = SDL_TEXTINPUT;
   std::snprintf(e.text.text, sizeof(e.text.text), "%s", "Zo\xC3\xAB");
   SDL_PushEvent(&e);
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&k);
+  std::snprintf(e.text.text, sizeof(e.text.text), "%s", "e");
+  SDL_PushEvent(&e);
   Frame();
-  EXPECT_EQ(Input::inputString(), "Zo\xC3\xAB");
+  EXPECT_EQ(Input::inputString(), "Zo\xC3\xAB\be");
   Frame();
   EXPECT_EQ(Input::inputString(), "");
 }
