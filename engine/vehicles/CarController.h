@@ -49,6 +49,7 @@ class CarController : public Behaviour {
   float throttle() const { return throttle_; }
   float steering() const { return steering_; }
 
+  void Awake() override;
   void FixedUpdate() override;
   void Update() override;
   void OnDisable() override;
