@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/detail/World.h"
 #include "engine/scene/GameObject.h"
 
@@ -145,6 +147,8 @@ bool World::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance
                    (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers),
                only};
   rq.collectAll = all != nullptr;
+  // The default sub-simplex cast is off by millimetres on rotated boxes.
+  rq.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   rq.from = ToBt(origin);
   rq.to = ToBt(origin + d * len);
   dynamics_->rayTest(rq.from, rq.to, rq);
@@ -158,6 +162,11 @@ bool World::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance
     btVector3 p = rq.from.lerp(rq.to, h.fraction);
     return MakeHit(h.rec, p, h.normal, h.fraction * len);
   };
+  if (!all && len > 100.0f && rq.hits.front().fraction * len + 1.0f < len * 0.5f) {
+    // The fraction of a very long ray is coarse: cast again just past the hit for the exact
+    // point.
+    return Raycast(origin, d, rq.hits.front().fraction * len + 1.0f, mask, q, hit, nullptr, only);
+  }
   if (hit) *hit = toHit(rq.hits.front());
   if (all) {
     all->clear();

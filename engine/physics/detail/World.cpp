@@ -523,8 +523,12 @@ void World::ConfigureBody(BodyRec& b) {
 
   int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (b.kinematic) {
-    body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setMassProps(0, btVector3(0, 0, 0));
+    // A zero mass marks the body static; a kinematic body must stay in Bullet's list of
+    // moving bodies so that it gets the velocity of its moves.
+    body->setCollisionFlags((body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                            btCollisionObject::CF_KINEMATIC_OBJECT);
+    body->updateInertiaTensor();
     body->forceActivationState(DISABLE_DEACTIVATION);
   } else {
     body->setCollisionFlags(flags);
@@ -549,6 +553,9 @@ void World::ConfigureBody(BodyRec& b) {
   body->setAngularFactor(btVector3((cons & kFreezeRotationX) ? 0 : 1,
                                    (cons & kFreezeRotationY) ? 0 : 1,
                                    (cons & kFreezeRotationZ) ? 0 : 1));
+  // Frozen axes hold from now on, whatever velocity was set before.
+  body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
+  body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
   float sleep = std::sqrt(2.0f * std::max(rb->sleepThreshold, 0.0f));
   body->setSleepingThresholds(sleep, sleep);
   if (b.inWorld) body->setGravity(b.gravity && !b.kinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
@@ -624,6 +631,7 @@ void World::Sync() {
       // A kinematic body keeps its previous pose as interpolation start, so Bullet gives it the
       // velocity of the move and it pushes what it meets.
       if (!b.kinematic) body->setInterpolationWorldTransform(target);
+      b.kinematicMoved = b.kinematic;
       b.hasMovePos = b.hasMoveRot = false;
       moved = true;
       WakeBody(b);
@@ -704,13 +712,15 @@ void World::PlaceTriggers(BodyRec& b) {
 }
 
 void World::WriteBack(BodyRec& b) {
-  if (!b.inWorld || b.kinematic) return;
+  if (!b.inWorld) return;
   btRigidBody* body = b.body.get();
+  if (b.kinematic && !b.kinematicMoved) return;
+  b.kinematicMoved = false;
   // Bullet has no cap on spin; game code expects one.
   btVector3 w = body->getAngularVelocity();
   float maxW = std::max(b.rb->maxAngularVelocity, 0.0f);
   if (w.length() > maxW) body->setAngularVelocity(w.normalized() * maxW);
-  if (!body->isActive()) return;
+  if (!body->isActive() && !b.kinematic) return;
   const btTransform& frame = body->getWorldTransform();
   Quaternion q = FromBt(frame.getRotation()).normalized();
   Vector3 p = FromBt(frame.getOrigin()) - q * b.com;

@@ -102,7 +102,7 @@ struct BodyRec : ObjTag {
   bool kinematic = false, gravity = true, configured = false;
   Vector3 gravityApplied;
   // MovePosition / MoveRotation targets for the next step.
-  bool hasMovePos = false, hasMoveRot = false;
+  bool hasMovePos = false, hasMoveRot = false, kinematicMoved = false;
   Vector3 movePos;
   Quaternion moveRot;
   // Velocity before the last step, for collision reports.
