@@ -1,0 +1,228 @@
+// The on-screen joystick and hold buttons: named virtual axes and buttons, press and release
+// bindings, and a finger on each at once.
+#include <gtest/gtest.h>
+
+#include "engine/data/Registry.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/TouchPad.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace bs {
+
+// Records the crane-style bool operations a hold button calls.
+class HoldProbe : public Behaviour {
+  BS_COMPONENT(HoldProbe)
+
+ public:
+  std::vector<bool> states;
+  int steps = 0;
+  void OnExtend(bool s) { states.push_back(s); }
+  void Step() { ++steps; }
+};
+
+BS_REGISTER_COMPONENT(HoldProbe) {
+  r.Op("OnExtend", &HoldProbe::OnExtend);
+  r.Op("Step", &HoldProbe::Step);
+}
+
+namespace {
+
+class OnScreenTest : public test::UiTest {
+ protected:
+  // A joystick base of 200x200 centred at (200, 200) with a knob child.
+  Joystick* MakeJoystick(GameObject* canvas) {
+    GameObject* base = MakeRect(canvas, "Joystick", {200, 200}, {200, 200});
+    auto* js = base->AddComponent<Joystick>();
+    js->horizontalAxisName = "Horizontal1";
+    js->verticalAxisName = "Vertical1";
+    js->movementRange = 100;
+    GameObject* knob = MakeRect(base, "Knob", {100, 100}, {80, 80});
+    js->knob = knob->GetComponent<RectTransform>();
+    // Re-enable so the knob's rest position is taken (scene files set it before enabling).
+    js->SetEnabled(false);
+    js->SetEnabled(true);
+    return js;
+  }
+  TouchButton* MakeHold(GameObject* canvas, const std::string& name, Vector2 at) {
+    auto* b = MakeRect(canvas, name, at, {120, 120})->AddComponent<TouchButton>();
+    b->buttonName = name;
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    return b;
+  }
+};
+
+TEST_F(OnScreenTest, JoystickDrivesItsTwoAxesWithinItsRange) {
+  GameObject* canvas = MakeCanvas();
+  Joystick* js = MakeJoystick(canvas);
+  EXPECT_TRUE(VirtualInput::AxisExists("Horizontal1"));
+  EXPECT_TRUE(VirtualInput::AxisExists("Vertical1"));
+  Frame();
+  // Pressed right of the centre: deflected at once.
+  MouseDown({250, 200});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.5f, 1e-3f);
+  EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.0f, 1e-3f);
+  MouseMove({200, 140});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.0f, 1e-3f);
+  EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), -0.6f, 1e-3f);
+  // Dragged far out (off the base): the stick stays on its unit circle.
+  MouseMove({500, 500});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), std::sqrt(0.5f), 1e-3f);
+  EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), std::sqrt(0.5f), 1e-3f);
+  Vector2 knob = js->knob->anchoredPosition;
+  EXPECT_NEAR(knob.x, 100 + 100 * std::sqrt(0.5f), 1e-2f);
+  MouseUp({500, 500});
+  Frame();
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Horizontal1"), 0.0f);
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Vertical1"), 0.0f);
+  EXPECT_EQ(js->knob->anchoredPosition, (Vector2{100, 100}));
+  js->gameObject()->SetActive(false);
+  EXPECT_FALSE(VirtualInput::AxisExists("Horizontal1"));
+}
+
+TEST_F(OnScreenTest, DriveWithOneFingerAndOperateWithAnother) {
+  GameObject* canvas = MakeCanvas();
+  MakeJoystick(canvas);
+  TouchButton* forward = MakeHold(canvas, "Forward", {1000, 200});
+  Frame();
+  Finger(11, SDL_FINGERDOWN, {200, 280});  // stick up
+  Finger(12, SDL_FINGERDOWN, {1000, 200});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.8f, 1e-2f);
+  EXPECT_TRUE(VirtualInput::GetButtonDown("Forward"));
+  EXPECT_TRUE(VirtualInput::GetButton("Forward"));
+  EXPECT_TRUE(forward->isHeld());
+  // The second finger slides on the button while the first steers: each keeps its control.
+  Finger(11, SDL_FINGERMOTION, {280, 200});
+  Finger(12, SDL_FINGERMOTION, {1010, 210});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.8f, 1e-2f);
+  EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.0f, 1e-2f);
+  EXPECT_TRUE(VirtualInput::GetButton("Forward"));
+  EXPECT_FALSE(VirtualInput::GetButtonDown("Forward"));
+  Finger(12, SDL_FINGERUP, {1010, 210});
+  Frame();
+  EXPECT_TRUE(VirtualInput::GetButtonUp("Forward"));
+  EXPECT_FALSE(VirtualInput::GetButton("Forward"));
+  EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.8f, 1e-2f);
+  Finger(11, SDL_FINGERUP, {280, 200});
+  Frame();
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Horizontal1"), 0.0f);
+}
+
+TEST_F(OnScreenTest, TwoHoldButtonsHeldTogether) {
+  GameObject* canvas = MakeCanvas();
+  MakeHold(canvas, "Left", {100, 100});
+  MakeHold(canvas, "Reverse", {400, 100});
+  Frame();
+  Finger(1, SDL_FINGERDOWN, {100, 100});
+  Frame();
+  Finger(2, SDL_FINGERDOWN, {400, 100});
+  Frame();
+  EXPECT_TRUE(VirtualInput::GetButton("Left"));
+  EXPECT_FALSE(VirtualInput::GetButtonDown("Left"));
+  EXPECT_TRUE(VirtualInput::GetButtonDown("Reverse"));
+  Finger(1, SDL_FINGERUP, {100, 100});
+  Finger(2, SDL_FINGERUP, {400, 100});
+  Frame();
+  EXPECT_TRUE(VirtualInput::GetButtonUp("Left"));
+  EXPECT_TRUE(VirtualInput::GetButtonUp("Reverse"));
+}
+
+TEST_F(OnScreenTest, PressAndReleaseCallTheOperationWithTrueThenFalse) {
+  GameObject* probeGo = engine->CreateGameObject("Crane");
+  auto* probe = probeGo->AddComponent<HoldProbe>();
+  GameObject* canvas = MakeCanvas();
+  TouchButton* extend = MakeHold(canvas, "Extend", {300, 300});
+  extend->axisName = "Throttle";
+  extend->axisValue = -1;
+  extend->SetEnabled(false);
+  extend->SetEnabled(true);
+  EventBinding b;
+  b.target = probeGo;
+  b.component = "HoldProbe";
+  b.op = "OnExtend";
+  b.dynamic = true;
+  extend->onPressChanged.bindings.push_back(b);
+  EventBinding s;
+  s.target = probeGo;
+  s.component = "HoldProbe";
+  s.op = "Step";
+  extend->whileHeld.bindings.push_back(s);
+  Frame();
+  MouseDown({300, 300});
+  Frames(3);
+  EXPECT_EQ(probe->states, (std::vector<bool>{true}));
+  EXPECT_EQ(probe->steps, 3);  // one step in each frame of the hold
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Throttle"), -1.0f);
+  MouseUp({300, 300});
+  Frame();
+  EXPECT_EQ(probe->states, (std::vector<bool>{true, false}));
+  EXPECT_EQ(probe->steps, 3);
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Throttle"), 0.0f);
+}
+
+TEST_F(OnScreenTest, LockingThePanelMidHoldLetsGo) {
+  // The controls fade out and lock while a machine picks something up; a held stick and
+  // button must not keep the vehicle moving.
+  GameObject* canvas = MakeCanvas();
+  GameObject* panel = MakeRect(canvas, "Controls", {640, 360}, {1280, 720}, false);
+  auto* group = panel->AddComponent<CanvasGroup>();
+  Joystick* js = MakeJoystick(panel);
+  TouchButton* fwd = MakeHold(panel, "Forward", {1000, 200});
+  // Shared: the engine's shutdown releases a button still held at the end.
+  auto states = std::make_shared<std::vector<bool>>();
+  fwd->onPressChanged.AddListener([states](const OpArg& a) { states->push_back(a.b); });
+  Frame();
+  Finger(1, SDL_FINGERDOWN, {260, 200});
+  Finger(2, SDL_FINGERDOWN, {1000, 200});
+  Frame();
+  ASSERT_TRUE(js->isHeld());
+  ASSERT_TRUE(VirtualInput::GetButton("Forward"));
+  group->alpha = 0;
+  group->interactable = false;
+  Frame();
+  EXPECT_FALSE(js->isHeld());
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Horizontal1"), 0.0f);
+  EXPECT_FALSE(VirtualInput::GetButton("Forward"));
+  EXPECT_EQ(*states, (std::vector<bool>{true, false}));
+  // Presses while locked do nothing; unlocked, the next press works again.
+  Finger(1, SDL_FINGERUP, {260, 200});
+  Finger(2, SDL_FINGERUP, {1000, 200});
+  Frame();
+  Finger(3, SDL_FINGERDOWN, {1000, 200});
+  Frame();
+  EXPECT_FALSE(VirtualInput::GetButton("Forward"));
+  Finger(3, SDL_FINGERUP, {1000, 200});
+  group->interactable = true;
+  Frame();
+  Finger(4, SDL_FINGERDOWN, {1000, 200});
+  Frame();
+  EXPECT_TRUE(VirtualInput::GetButtonDown("Forward"));
+}
+
+TEST_F(OnScreenTest, TouchPadTurnsTheLookAxesWithTheSwipe) {
+  GameObject* canvas = MakeCanvas();
+  auto* pad = MakeRect(canvas, "Look", {900, 400}, {700, 600})->AddComponent<TouchPad>();
+  pad->SetEnabled(false);
+  pad->SetEnabled(true);
+  Frame();
+  Finger(9, SDL_FINGERDOWN, {900, 400});
+  Frame();
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Mouse X"), 0.0f);
+  Finger(9, SDL_FINGERMOTION, {940, 390});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Mouse X"), 4.0f, 1e-2f);
+  EXPECT_NEAR(VirtualInput::GetAxis("Mouse Y"), -1.0f, 1e-2f);
+  Frame();  // no motion this frame
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Mouse X"), 0.0f);
+}
+
+}  // namespace
+}  // namespace bs
