@@ -108,7 +108,7 @@ class Reader {
   bool String(std::string& out, const char* what) {
     uint32_t len = 0;
     for (int i = 0;; ++i) {
-      uint8_t c;
+      uint8_t c = 0;
       if (!Byte(c, what)) return false;
       if (i == 4) {
         if (c > 0x07) return Fail(std::string("length of ") + what + " out of range");
@@ -143,7 +143,7 @@ std::string Quoted(const std::string& s) {
 }
 
 bool ReadLibrary(Reader& r, std::set<int32_t>& libraries) {
-  int32_t id;
+  int32_t id = 0;
   std::string name;
   if (!r.I32(id, "the library id") || !r.String(name, "the library name")) return false;
   if (!libraries.insert(id).second)
@@ -195,8 +195,8 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
     return ok;
   };
 
-  uint8_t type;
-  int32_t rootId, headerId, major, minor;
+  uint8_t type = 0;
+  int32_t rootId = 0, headerId = 0, major = 0, minor = 0;
   if (!r.Byte(type, "the header")) return done(false);
   if (type != kSerializedStreamHeader) return done(r.FailType("not an MS-NRBF stream"));
   if (!r.I32(rootId, "the root id") || !r.I32(headerId, "the header id") ||
@@ -221,7 +221,7 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
     return done(r.FailType("expected the root object, found record type " + std::to_string(type)));
   const bool typed = type == kClassWithMembersAndTypes;
 
-  int32_t objectId, count;
+  int32_t objectId = 0, count = 0;
   std::string name;
   if (!r.I32(objectId, "the object id") || !r.String(name, "the class name")) return done(false);
   if (objectId != rootId)
@@ -252,21 +252,21 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
 
   if (typed) {
     for (size_t i = 0; i < memberNames.size(); ++i) {
-      uint8_t bt;
+      uint8_t bt = 0;
       if (!r.Byte(bt, "a member type")) return done(false);
       if (bt != kBinaryTypePrimitive)
         return done(r.Fail("member " + Quoted(std::string(memberNames[slot[i]])) +
                            " is not of a primitive type"));
     }
     for (size_t i = 0; i < memberNames.size(); ++i) {
-      uint8_t pt;
+      uint8_t pt = 0;
       if (!r.Byte(pt, "a member's primitive type")) return done(false);
       if (pt != kPrimitiveInt32)
         return done(
             r.Fail("member " + Quoted(std::string(memberNames[slot[i]])) + " is not an Int32"));
     }
   }
-  int32_t libraryId;
+  int32_t libraryId = 0;
   if (!r.I32(libraryId, "the class's library id")) return done(false);
   if (!libraries.count(libraryId))
     return done(r.Fail("the class names library id " + std::to_string(libraryId) +
@@ -282,7 +282,7 @@ bool ReadInt32Class(std::string_view bytes, std::string_view className,
         if (type != kBinaryLibrary) break;
         if (!ReadLibrary(r, libraries)) return done(false);
       }
-      uint8_t pt;
+      uint8_t pt = 0;
       if (type != kMemberPrimitiveTyped)
         return done(r.FailType("member " + Quoted(std::string(memberNames[slot[i]])) +
                                " holds no primitive value"));
