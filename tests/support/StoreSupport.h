@@ -4,12 +4,14 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/store/DataDir.h"
 
@@ -50,12 +52,16 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Ways a write into the data folder can fail that work even for root, who ignores folder
-// permissions. Applied for the object's lifetime or until Heal().
-enum class WriteFault { TempNameTaken, TargetIsAFolder, FolderGone, FileSizeLimit };
-inline constexpr WriteFault kAllWriteFaults[] = {WriteFault::TempNameTaken,
-                                                 WriteFault::TargetIsAFolder,
-                                                 WriteFault::FolderGone, WriteFault::FileSizeLimit};
+// Ways a write into the data folder can fail. A read-only folder stops everyone but root, who
+// ignores folder permissions (as CI runs); the others work for root too. Applied for the
+// object's lifetime or until Heal().
+enum class WriteFault { TempNameTaken, TargetIsAFolder, FolderGone, FileSizeLimit, ReadOnlyFolder };
+inline std::vector<WriteFault> WriteFaults() {
+  std::vector<WriteFault> all = {WriteFault::TempNameTaken, WriteFault::TargetIsAFolder,
+                                 WriteFault::FolderGone, WriteFault::FileSizeLimit};
+  if (::geteuid() != 0) all.push_back(WriteFault::ReadOnlyFolder);
+  return all;
+}
 
 class InjectedWriteFault {
  public:
@@ -80,6 +86,9 @@ class InjectedWriteFault {
         ::setrlimit(RLIMIT_FSIZE, &lim);
         break;
       }
+      case WriteFault::ReadOnlyFolder:
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        break;
     }
   }
   ~InjectedWriteFault() { Heal(); }
@@ -106,11 +115,15 @@ class InjectedWriteFault {
         ::signal(SIGXFSZ, SIG_DFL);
         break;
       }
+      case WriteFault::ReadOnlyFolder:
+        fs::permissions(folder_, fs::perms::owner_all, ec);
+        break;
     }
   }
   // True when the fault leaves the old file where it was.
   bool keepsOldFile() const {
-    return f_ == WriteFault::TempNameTaken || f_ == WriteFault::FileSizeLimit;
+    return f_ == WriteFault::TempNameTaken || f_ == WriteFault::FileSizeLimit ||
+           f_ == WriteFault::ReadOnlyFolder;
   }
 
  private:

@@ -126,7 +126,7 @@ TEST(PlayerPrefs, UnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
 }
 
 TEST(PlayerPrefs, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
-  for (bs::test::WriteFault f : bs::test::kAllWriteFaults) {
+  for (bs::test::WriteFault f : bs::test::WriteFaults()) {
     SCOPED_TRACE(static_cast<int>(f));
     bs::test::TempDataDir dir;
     std::string path = dir.File(PlayerPrefs::kFileName);

@@ -171,7 +171,7 @@ TEST_F(SaveFile, UnreadableFileThatCannotBeKeptAsideIsLeftAlone) {
 }
 
 TEST_F(SaveFile, FailedWriteIsLoggedAndTheRecordStaysInMemory) {
-  for (bs::test::WriteFault f : bs::test::kAllWriteFaults) {
+  for (bs::test::WriteFault f : bs::test::WriteFaults()) {
     SCOPED_TRACE(static_cast<int>(f));
     bs::test::TempDataDir own;
     std::string path = own.File("SavedGame.gd");
