@@ -11,6 +11,7 @@ struct Options {
   std::string scene;     // empty: the first scene of the build list
   double seconds = 5.0;  // headless run length
   int fps = 60;          // headless frame rate of the virtual clock
+  std::string inputScript;  // headless: timed player input to play (app/InputScript.h)
   std::string dataDir;   // overrides the persistent data folder
   bool saveInfo = false;
   std::string screenshot;  // PNG to write

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Commands.h"
+#include "app/InputScript.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
 
@@ -18,6 +19,13 @@ int RunHeadless(const Options& o) {
     return 1;
   }
   if (!engine.LoadSceneNow(index)) return 1;
+  if (!o.inputScript.empty()) {
+    std::string error;
+    if (!LoadInputScript(o.inputScript, error)) {
+      bs::Log::Error("Input script: " + error);
+      return 2;
+    }
+  }
   bs::Log::Info("Headless run of \"" + bs::SceneManager::buildList()[index].name + "\" for " +
                 std::to_string(o.seconds) + " s at " + std::to_string(o.fps) + " frames a second");
   engine.RunSeconds(o.seconds, o.fps);

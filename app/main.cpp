@@ -11,7 +11,7 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: buildsite [--window WxH] [--fullscreen] [--data-dir DIR]\n"
-               "       buildsite --headless [--scene NAME] [--seconds S] [--fps N]\n"
+               "       buildsite --headless [--scene NAME] [--seconds S] [--fps N] [--input-script FILE]\n"
                "       buildsite --screenshot FILE.png [--after SECONDS] [--scene NAME]\n"
                "       buildsite --save-info [--data-dir DIR]\n");
 }
@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "buildsite: --fps must be between 1 and 1000\n");
         return 2;
       }
+    } else if (a == "--input-script") {
+      o.inputScript = next("--input-script");
     } else if (a == "--data-dir") {
       o.dataDir = next("--data-dir");
     } else if (a == "--save-info") {

@@ -1,0 +1,12 @@
+#include "game/level/Counter.h"
+
+#include "engine/data/Registry.h"
+#include "game/core/GameManager.h"
+
+void Counter::Complete() {
+  GameManager::Instance().TaskComplete();
+}
+
+BS_REGISTER_COMPONENT(Counter) {
+  r.Op("Complete", &Counter::Complete);
+}

@@ -1,0 +1,13 @@
+#include "game/level/OnEnableDisable.h"
+
+void OnEnableDisable::OnEnable() {
+  onEnableEvent.Invoke();
+}
+void OnEnableDisable::OnDisable() {
+  onDisableEvent.Invoke();
+}
+
+BS_REGISTER_COMPONENT(OnEnableDisable) {
+  r.Field("onEnableEvent", &OnEnableDisable::onEnableEvent)
+      .Field("onDisableEvent", &OnEnableDisable::onDisableEvent);
+}

@@ -1,0 +1,16 @@
+// Scene events fired when this component is switched on and off.
+#pragma once
+
+#include "engine/data/Registry.h"
+#include "engine/scene/Component.h"
+
+class OnEnableDisable : public bs::Behaviour {
+  BS_COMPONENT(OnEnableDisable)
+
+ public:
+  bs::EventList onEnableEvent;
+  bs::EventList onDisableEvent;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};

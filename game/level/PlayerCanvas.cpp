@@ -1,0 +1,36 @@
+#include "game/level/PlayerCanvas.h"
+
+#include "engine/data/Registry.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+bs::Handle<PlayerCanvas> PlayerCanvas::_instance;
+
+PlayerCanvas* PlayerCanvas::Instance() {
+  if (PlayerCanvas* c = _instance.Get(); c && !c->destroyRequested()) return c;
+  _instance = bs::FindObjectOfType<PlayerCanvas>(true);
+  return _instance.Get();
+}
+
+void PlayerCanvas::DisablePlayerUI() {
+  if (bs::CanvasGroup* g = playerUICanvasGroup.Get()) {
+    g->alpha = 0;
+    g->interactable = false;
+  }
+}
+
+void PlayerCanvas::EnablePLayerUI() {
+  if (bs::CanvasGroup* g = playerUICanvasGroup.Get()) {
+    g->alpha = 1;
+    g->interactable = true;
+  }
+}
+
+BS_REGISTER_COMPONENT(PlayerCanvas) {
+  r.Field("objectiveContentParent", &PlayerCanvas::objectiveContentParent)
+      .Field("objectiveContent", &PlayerCanvas::objectiveContent)
+      .Field("playerUICanvasGroup", &PlayerCanvas::playerUICanvasGroup);
+  r.Op("DisablePlayerUI", &PlayerCanvas::DisablePlayerUI)
+      .Op("EnablePLayerUI", &PlayerCanvas::EnablePLayerUI);
+}

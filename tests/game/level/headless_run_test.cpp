@@ -1,0 +1,140 @@
+// The game executable plays the fixture's level to its end headless, driven by a script of
+// taps, and leaves the level's start and win events in the analytics file.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path GameExecutable() {
+  // Test programs are built in build/<preset>/tests, the game in build/<preset>/app.
+  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "buildsite";
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/bs-level-run-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Runs the game with the fixture as its content folder and a fresh data folder; returns the
+  // exit status.
+  int RunGame(const std::string& script, double seconds) {
+    fs::path exe = GameExecutable();
+    EXPECT_TRUE(fs::exists(exe)) << exe;
+    std::string scriptFile = (dir_ / "input.txt").string();
+    std::ofstream(scriptFile) << script;
+    fs::create_directories(dir_ / "data");
+
+    std::vector<std::string> args = {exe.string(), "--headless", "--scene",
+                                     "GamePlay",   "--seconds",  std::to_string(seconds),
+                                     "--fps",      "30",         "--input-script",
+                                     scriptFile};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      std::string kv = *e;
+      if (kv.rfind("BUILDSITE_", 0) == 0) continue;
+      env.push_back(kv);
+    }
+    env.push_back("BUILDSITE_CONTENT=" + std::string(BS_FIXTURE_DIR) + "/level");
+    env.push_back("BUILDSITE_DATA_DIR=" + (dir_ / "data").string());
+    auto ptrs = [](std::vector<std::string>& v) {
+      std::vector<char*> p;
+      for (auto& s : v) p.push_back(s.data());
+      p.push_back(nullptr);
+      return p;
+    };
+    auto argv = ptrs(args);
+    auto envp = ptrs(env);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    std::string out = (dir_ / "stdout.txt").string();
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    EXPECT_EQ(rc, 0);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::vector<std::string> ProgressionTexts() const {
+    std::vector<std::string> texts;
+    std::ifstream in(dir_ / "data" / "analytics.jsonl");
+    std::string line;
+    while (std::getline(in, line)) {
+      bs::JsonDocument doc;
+      if (!doc.Parse(line, nullptr)) continue;
+      if (doc.root()["event"].valid() && doc.root()["event"].GetString() == "progression")
+        texts.push_back(doc.root()["text"].GetString());
+    }
+    return texts;
+  }
+
+  std::string Output() const {
+    std::ifstream in(dir_ / "stdout.txt");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(HeadlessRunTest, TappingEveryJobWinsTheFirstHouseLevel) {
+  int rc = RunGame(
+      "# the three jobs of house level 1, done from its on-screen button\n"
+      "0.5 tap Canvas/DoTask\n"
+      "1.5 tap Canvas/DoTask\n"
+      "2.5 tap Canvas/DoTask\n",
+      9.0);
+  EXPECT_EQ(rc, 0) << Output();
+  EXPECT_EQ(ProgressionTexts(),
+            (std::vector<std::string>{"House Design Level 1 Start", "House Design Level 1Win"}))
+      << Output();
+}
+
+TEST_F(HeadlessRunTest, WithoutInputTheLevelKeepsRunning) {
+  EXPECT_EQ(RunGame("", 3.0), 0) << Output();
+  EXPECT_EQ(ProgressionTexts(), (std::vector<std::string>{"House Design Level 1 Start"}));
+}
+
+TEST_F(HeadlessRunTest, ScriptThatCannotBeReadStopsTheRun) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"1.0 wave Canvas/DoTask\n", "unknown action \"wave\""},
+      {"soon tap Canvas/DoTask\n", "expected a time in seconds"},
+      {"1.0 touch 10\n", "cannot read the arguments of \"touch\""},
+      {"1.0 key Space sideways\n", "cannot read the arguments of \"key\""},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(RunGame(k.script, 1.0), 2) << k.script;
+    EXPECT_NE(Output().find(k.message), std::string::npos) << Output();
+  }
+}
+
+}  // namespace

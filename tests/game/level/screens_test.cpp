@@ -1,0 +1,292 @@
+// The in-level screens and buttons: instruction box, hints, help, pause, the loading waits,
+// the sky, and the small interface components.
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/level/Counter.h"
+#include "game/level/GameTutorial.h"
+#include "game/level/HandImage.h"
+#include "game/level/OnEnableDisable.h"
+#include "game/level/PlayerCanvas.h"
+#include "game/level/TurnOnText.h"
+#include "game/level/UIPanel.h"
+#include "tests/game/level/LevelTestSupport.h"
+
+namespace leveltest {
+namespace {
+
+using ScreensTest = LevelTest;
+
+void Press(bs::GameObject* go) {
+  ASSERT_NE(go, nullptr);
+  auto* b = go->GetComponent<bs::Button>();
+  ASSERT_NE(b, nullptr);
+  b->onClick.Invoke();
+}
+
+TEST_F(ScreensTest, InstructionBoxOpensWithTheLevelsTextAndItsCloseButtonComesLater) {
+  StartLevel(1, 4);
+  EXPECT_TRUE(Active("Canvas/InstructionBox"));
+  EXPECT_EQ(TextOf("Canvas/InstructionBox/Text"), "Hospital level 4: finish every job.");
+  Run(2.3);
+  EXPECT_FALSE(Active("Canvas/InstructionBox/CloseButton"));
+  Run(0.4);
+  EXPECT_TRUE(Active("Canvas/InstructionBox/CloseButton"));
+
+  Press(Obj("Canvas/InstructionBox/CloseButton"));
+  EXPECT_FALSE(Active("Canvas/InstructionBox"));
+  EXPECT_EQ(TextOf("Canvas/InstructionBox/Text"), " ");
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ScreensTest, SwipeHintOnTheFirstLevelsThatNeedIt) {
+  struct Case {
+    int mode, level;
+    bool hint;
+  } cases[] = {{1, 1, true},  {3, 1, true},  {8, 2, true},
+               {8, 1, false}, {1, 2, false}, {0, 1, false}};
+  for (const Case& k : cases) {
+    GSF_GameController* c = StartLevel(k.mode, k.level);
+    c->CancelInstruction();
+    EXPECT_EQ(Active("Canvas/SwipeImg"), k.hint) << k.mode << "/" << k.level;
+    if (!k.hint) continue;
+    Run(3.9);
+    EXPECT_TRUE(Active("Canvas/SwipeImg"));
+    Run(0.2);
+    EXPECT_FALSE(Active("Canvas/SwipeImg"));
+  }
+}
+
+TEST_F(ScreensTest, HelpBoxStopsTimeUntilClosed) {
+  GSF_GameController* c = StartLevel(0, 1);
+  c->HelpBoxAct();
+  EXPECT_TRUE(Active("Canvas/HelpBox"));
+  EXPECT_EQ(bs::Time::timeScale(), 0.0f);
+  std::string shown = TextOf("Canvas/Timer/TimerText");
+  Run(3);
+  EXPECT_EQ(TextOf("Canvas/Timer/TimerText"), shown);  // the countdown runs on game time
+  c->CancelHelpBox();
+  EXPECT_FALSE(Active("Canvas/HelpBox"));
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ScreensTest, PauseAndResumeThroughTheScenesButtons) {
+  StartLevel(0, 3);
+  Press(Obj("Canvas/PauseButton"));
+  EXPECT_EQ(bs::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(bs::AudioListener::pause);
+  EXPECT_TRUE(Active("Canvas/PauseMenu"));
+  Press(Obj("Canvas/PauseMenu/ResumeButton"));
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(bs::AudioListener::pause);
+  EXPECT_FALSE(Active("Canvas/PauseMenu"));
+}
+
+TEST_F(ScreensTest, StoryDialogCloseClearsItAndReopensTheInstructions) {
+  GSF_GameController* c = StartLevel(0, 2);
+  c->CancelInstruction();
+  EXPECT_FALSE(Active("Canvas/InstructionBox"));
+  c->CancelImg();
+  EXPECT_FALSE(Active("Canvas/StoryImg1"));
+  EXPECT_FALSE(Active("Canvas/StoryImg2"));
+  EXPECT_FALSE(Active("Canvas/StoryDialog"));
+  EXPECT_EQ(TextOf("Canvas/StoryDialog/Text"), " ");
+  EXPECT_TRUE(Active("Canvas/InstructionBox"));
+  EXPECT_EQ(TextOf("Canvas/InstructionBox/Text"), "House level 2: finish every job.");
+}
+
+TEST_F(ScreensTest, SkyChoiceTakesTheSkyboxByIndex) {
+  GSF_GameController* c = StartLevel(0, 1);
+  ASSERT_EQ(c->Skyboxes.size(), 2u);
+  c->Click_Sky(1);
+  EXPECT_EQ(bs::RenderSettings::skybox, c->Skyboxes[1]);
+  c->Click_Sky(5);  // no such sky: the current one stays
+  EXPECT_EQ(bs::RenderSettings::skybox, c->Skyboxes[1]);
+}
+
+TEST_F(ScreensTest, RetryAfterALossWaitsInRealTimeThenReloads) {
+  GSF_GameController* c = StartLevel(0, 1);
+  GameManager::Instance().GameLoose();
+  Run(c->DelayTime + 0.1);
+  ASSERT_EQ(bs::Time::timeScale(), 0.0f);
+  const bs::ObjectId before = c->id();
+  Press(Obj("Canvas/LevelFailed/RetryButton"));
+  EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+  Run(6.8);
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_EQ(Controller()->id(), before);
+  EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+  Run(0.4);
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_NE(Controller()->id(), before);
+  EXPECT_EQ(engine().activeScene().name(), "GamePlay");
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Controller()->Current, 1);
+  EXPECT_FALSE(Active("Canvas/LoadingScreen"));
+}
+
+TEST_F(ScreensTest, NextLevelRaisesTheLevelAndLoadsTheNextScene) {
+  GSF_GameController* c = StartLevel(0, 3);
+  for (int i = 0; i < 3; ++i) GameManager::Instance().TaskComplete();
+  Run(6);
+  ASSERT_EQ(bs::Time::timeScale(), 0.0f);
+  Press(Obj("Canvas/LevelComplete/NextButton"));
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 4);
+  EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+  Run(7.2);
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_NE(Controller(), c);
+  EXPECT_EQ(Controller()->Current, 4);
+  EXPECT_TRUE(Active("Levels/House4"));
+}
+
+TEST_F(ScreensTest, NextLevelOnTheSitesLastLevelDoesNothing) {
+  GSF_GameController* c = StartLevel(1, 11);
+  for (int i = 0; i < 3; ++i) GameManager::Instance().TaskComplete();
+  Run(6);
+  const bs::ObjectId before = c->id();
+  c->NextLevel();
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 11);
+  EXPECT_FALSE(Active("Canvas/LoadingScreen"));
+  Run(8);
+  EXPECT_EQ(Controller()->id(), before);
+}
+
+TEST_F(ScreensTest, MainMenuButtonLoadsThePreviousScene) {
+  GSF_GameController* c = StartLevel(0, 3);
+  GameManager::Instance().GameLoose();
+  Run(c->DelayTime + 0.1);
+  Press(Obj("Canvas/LevelFailed/MenuButton"));
+  Run(6.9);
+  EXPECT_EQ(engine().activeScene().name(), "GamePlay");
+  Run(0.3);
+  EXPECT_EQ(engine().activeScene().name(), "MainMenu");
+}
+
+TEST_F(ScreensTest, TutorialTakesOnlyTheControlOfTheMessageShowing) {
+  StartLevel(0, 2);  // one objective: the tutorial is it
+  bs::GameObject* host = bs::GameObject::Create("Tutorial");
+  bs::GameObject* panel = bs::GameObject::Create("MsgPanel");
+  panel->SetActive(false);
+  std::vector<bs::GameObject*> msgs;
+  auto* t = host->AddComponent<GameTutorial>();
+  for (int i = 1; i <= 3; ++i) {
+    msgs.push_back(bs::GameObject::Create("Msg" + std::to_string(i)));
+    msgs.back()->SetActive(false);
+    t->Instruction.push_back(msgs.back());
+  }
+  t->MsgPanel = panel;
+  engine().RunFrames(1);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(msgs[0]->activeSelf());
+
+  t->ShowInstruction(2);  // message 1 is showing: ignored
+  EXPECT_TRUE(msgs[0]->activeSelf());
+  EXPECT_TRUE(t->waitingForControl());
+
+  t->ShowInstruction(1);
+  EXPECT_FALSE(msgs[0]->activeSelf());
+  EXPECT_FALSE(panel->activeSelf());
+  t->ShowInstruction(2);  // nothing shows yet: ignored
+  Run(3.1);
+  EXPECT_TRUE(msgs[1]->activeSelf());
+  EXPECT_TRUE(panel->activeSelf());
+  t->ShowInstruction(2);
+  Run(3.1);
+  t->ShowInstruction(3);
+  EXPECT_EQ(GameManager::Instance().Objectives, 1);
+  Run(2.9);
+  EXPECT_EQ(GameManager::Instance().Objectives, 1);
+  Run(0.2);
+  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  Run(6);
+  EXPECT_TRUE(Active("Canvas/LevelComplete"));
+}
+
+TEST_F(ScreensTest, SmallInterfaceComponents) {
+  StartLevel(0, 3);
+
+  // The hand hint goes after 4 s.
+  bs::GameObject* hand = bs::GameObject::Create("Hand");
+  hand->SetActive(false);
+  auto* hi = bs::GameObject::Create("HandHint")->AddComponent<HandImage>();
+  hi->hand = hand;
+  engine().RunFrames(1);
+  EXPECT_TRUE(hand->activeSelf());
+  Run(3.8);
+  EXPECT_TRUE(hand->activeSelf());
+  Run(0.4);
+  EXPECT_FALSE(hand->activeSelf());
+
+  // Toggling twice leaves the animator's "Open" false.
+  bs::GameObject* pgo = bs::GameObject::Create("Panel");
+  auto* anim = pgo->AddComponent<bs::Animator>();
+  anim->parameters.push_back({"Open", false});
+  auto* ui = pgo->AddComponent<UIPanel>();
+  ui->hasAnimation = true;
+  engine().RunFrames(1);
+  ui->TogglePanel();
+  EXPECT_TRUE(anim->GetBool("Open"));
+  ui->TogglePanel();
+  EXPECT_FALSE(anim->GetBool("Open"));
+  EXPECT_FALSE(ui->isOpen());
+
+  // The player canvas fades its group out and back.
+  bs::GameObject* cgo = bs::GameObject::Create("PlayerUI");
+  auto* group = cgo->AddComponent<bs::CanvasGroup>();
+  auto* pc = cgo->AddComponent<PlayerCanvas>();
+  pc->playerUICanvasGroup = group;
+  EXPECT_EQ(PlayerCanvas::Instance(), pc);
+  PlayerCanvas::Instance()->DisablePlayerUI();
+  EXPECT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(group->interactable);
+  PlayerCanvas::Instance()->EnablePLayerUI();
+  EXPECT_EQ(group->alpha, 1.0f);
+  EXPECT_TRUE(group->interactable);
+
+  // The counter completes one task.
+  auto* counter = bs::GameObject::Create("Counter")->AddComponent<Counter>();
+  counter->Complete();
+  EXPECT_EQ(GameManager::Instance().Objectives, 2);
+  EXPECT_TRUE(Active("Levels/House3/FP2"));
+}
+
+TEST_F(ScreensTest, EnableAndDisableEventsFire) {
+  StartLevel(0, 3);
+  bs::GameObject* go = bs::GameObject::Create("Events");
+  go->SetActive(false);
+  auto* ev = go->AddComponent<OnEnableDisable>();
+  int on = 0, off = 0;
+  ev->onEnableEvent.AddListener([&on] { ++on; });
+  ev->onDisableEvent.AddListener([&off] { ++off; });
+  go->SetActive(true);
+  EXPECT_EQ(on, 1);
+  go->SetActive(false);
+  EXPECT_EQ(off, 1);
+  go->SetActive(true);
+  ev->SetEnabled(false);
+  EXPECT_EQ(on, 2);
+  EXPECT_EQ(off, 2);
+}
+
+TEST_F(ScreensTest, ButtonLabelFollowsTheButton) {
+  StartLevel(0, 3);
+  for (bool enabled : {true, false}) {
+    bs::GameObject* b = bs::GameObject::Create("Locked");
+    b->SetActive(false);
+    auto* button = b->AddComponent<bs::Button>();
+    button->SetEnabled(enabled);
+    bs::GameObject* label = bs::GameObject::Create("Label");
+    label->transform()->SetParent(b->transform());
+    auto* text = label->AddComponent<bs::Text>();
+    b->AddComponent<TurnOnText>();
+    b->SetActive(true);
+    EXPECT_EQ(text->enabled(), enabled);
+  }
+}
+
+}  // namespace
+}  // namespace leveltest
