@@ -21,7 +21,6 @@
 #include "engine/vehicles/CarCamera.h"
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/SmoothFollow.h"
-#include "game/cameras/VehicleCamera.h"
 #include "game/core/GSF_SaveLoad.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameManager.h"
@@ -29,6 +28,13 @@
 #include "game/core/SaveData.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelStats.h"
+
+// The chase camera is built beside this controller; until it is in the tree the follow set-ups
+// show and hide the camera objects only.
+#if __has_include("game/cameras/VehicleCamera.h")
+#include "game/cameras/VehicleCamera.h"
+#define BS_HAVE_VEHICLE_CAMERA 1
+#endif
 
 using bs::GameObject;
 using bs::Handle;
@@ -74,6 +80,30 @@ void Progression(const std::string& text) {
 LevelStats* StatsOf(const Level_Data& rec) {
   GameObject* lo = rec.LevelObject.Get();
   return lo ? lo->GetComponent<LevelStats>() : nullptr;
+}
+
+// Points the chase camera on `cam` at `target` with the level's framing.
+void AimChaseCamera(GameObject* cam, Transform* target, LevelStats* stats, bool enable) {
+#ifdef BS_HAVE_VEHICLE_CAMERA
+  VehicleCamera* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr;
+  if (!vc) return;
+  if (enable) vc->SetEnabled(true);
+  vc->target = target;
+  if (stats) {
+    vc->distance = stats->distance;
+    vc->height = stats->height;
+  }
+#else
+  (void)cam, (void)target, (void)stats, (void)enable;
+#endif
+}
+
+void DisableChaseCamera(GameObject* cam) {
+#ifdef BS_HAVE_VEHICLE_CAMERA
+  if (auto* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr) vc->SetEnabled(false);
+#else
+  (void)cam;
+#endif
 }
 
 }  // namespace
@@ -373,16 +403,8 @@ void GSF_GameController::PhysicsCameraSetup(const Level_Data& rec, GameObject* p
 void GSF_GameController::FollowSetup(const Level_Data& rec) {
   Show(simpleControls, true);
   Show(mainCam, true);
-  GameObject* cam = mainCam.Get();
-  VehicleCamera* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr;
-  if (!vc) return;
-  vc->SetEnabled(true);
   GameObject* player = PlayerMain.Get();
-  vc->target = player ? player->transform() : nullptr;
-  if (LevelStats* st = StatsOf(rec)) {
-    vc->distance = st->distance;
-    vc->height = st->height;
-  }
+  AimChaseCamera(mainCam.Get(), player ? player->transform() : nullptr, StatsOf(rec), true);
 }
 
 void GSF_GameController::SmoothFollowSetup(const Level_Data& rec, GameObject* panel,
@@ -391,7 +413,7 @@ void GSF_GameController::SmoothFollowSetup(const Level_Data& rec, GameObject* pa
   if (panel) panel->SetActive(true);
   GameObject* cam = mainCam.Get();
   if (!cam) return;
-  if (auto* vc = cam->GetComponent<VehicleCamera>()) vc->SetEnabled(false);
+  DisableChaseCamera(cam);
   auto* sf = cam->GetComponent<bs::SmoothFollow>();
   if (!sf) return;
   sf->SetEnabled(true);
@@ -491,17 +513,11 @@ bs::Routine GSF_GameController::ChangePlayerDelay(std::string player_Name) {
   } else if (player_Name == "Truck2") {
     Show(simpleControls, true);
     Show(mainCam, true);
-    GameObject* cam = mainCam.Get();
-    if (auto* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr) {
-      GameObject* player = PlayerMain.Get();
-      vc->target = player ? player->transform() : nullptr;
-      if (Level_Data* house = HouseLevelData()) {
-        if (LevelStats* st = StatsOf(*house)) {
-          vc->distance = st->distance;
-          vc->height = st->height;
-        }
-      }
-    }
+    // The framing comes from the house's record of this level number, as the swap always had.
+    GameObject* player = PlayerMain.Get();
+    Level_Data* house = HouseLevelData();
+    AimChaseCamera(mainCam.Get(), player ? player->transform() : nullptr,
+                   house ? StatsOf(*house) : nullptr, false);
   }
   HandControlToPlayer();
   bs::ScreenFader::FadeOut(1.0f);

@@ -159,15 +159,18 @@ TEST_F(OutcomeTest, WinningTheHousesLastLevel) {
 TEST_F(OutcomeTest, StarsComeOneASecond) {
   GSF_GameController* c = StartLevel(0, 3);
   for (int i = 0; i < 3; ++i) Task();
-  Run(c->DelayTime + 0.1 + 0.05);
+  // Halfway between the stars, so a frame of lateness per wait does not matter.
+  Run(c->DelayTime + 0.1 + 0.5);
   EXPECT_TRUE(Active("Canvas/LevelComplete/Stars/Star1"));
   EXPECT_FALSE(Active("Canvas/LevelComplete/Stars/Star2"));
   Run(1.0);
   EXPECT_TRUE(Active("Canvas/LevelComplete/Stars/Star2"));
   EXPECT_FALSE(Active("Canvas/LevelComplete/Stars/Star3"));
   EXPECT_EQ(bs::Time::timeScale(), 1.0f);
-  Run(2.0);
+  Run(1.0);
   EXPECT_TRUE(Active("Canvas/LevelComplete/Stars/Star3"));
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  Run(1.0);  // a second after the last star
   EXPECT_EQ(bs::Time::timeScale(), 0.0f);
   EXPECT_EQ(ProgressionTexts().back(), "House Design Level 3Win");
 }
