@@ -14,6 +14,9 @@
 #include "game/level/TurnOnText.h"
 #include "game/level/UIPanel.h"
 #include "tests/game/level/LevelTestSupport.h"
+#if __has_include("game/tasks/ParkingPoint.h")
+#include "game/tasks/ParkingPoint.h"
+#endif
 
 namespace leveltest {
 namespace {
@@ -286,6 +289,55 @@ TEST_F(ScreensTest, ButtonLabelFollowsTheButton) {
     b->SetActive(true);
     EXPECT_EQ(text->enabled(), enabled);
   }
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+#if __has_include("game/tasks/ParkingPoint.h")
+TEST_F(ScreensTest, LastLevelsOpenWithTheParkingPointsShow) {
+  struct Case {
+    int mode, level;
+    bool opening;
+    float seconds;
+  } cases[] = {{0, 10, true, 7}, {1, 11, true, 4}, {4, 11, false, 0}, {0, 9, false, 0}};
+  for (const Case& k : cases) {
+    GSF_GameController* c = StartLevel(k.mode, k.level);
+    bs::GameObject* fp = c->currentObj.Get();
+    ASSERT_NE(fp, nullptr);
+    bs::GameObject* livers = bs::GameObject::Create("Livers1");
+    livers->SetActive(false);
+    auto* pp = fp->AddComponent<ParkingPoint>();
+    pp->sideCamera1 = Obj("Cameras/SideCamera");
+    pp->livers1 = livers;
+    Obj("Cameras/CarCam")->SetActive(true);
+    Obj("Canvas/Controls/SimpleControls")->SetActive(true);
+    c->CancelInstruction();
+    EXPECT_EQ(Active("Cameras/SideCamera"), k.opening) << k.mode << "/" << k.level;
+    EXPECT_EQ(livers->activeSelf(), k.opening);
+    EXPECT_EQ(Active("Cameras/CarCam"), !k.opening);
+    if (!k.opening) continue;
+    // The opening holds for its time, then a second of fade, then the player's view is back.
+    Run(k.seconds + 0.5);
+    EXPECT_TRUE(Active("Cameras/SideCamera"));
+    Run(2.0);
+    EXPECT_FALSE(Active("Cameras/SideCamera"));
+    EXPECT_TRUE(Active("Cameras/CarCam"));
+    EXPECT_TRUE(Active("Canvas/Controls/SimpleControls"));
+    EXPECT_FALSE(livers->activeSelf());
+  }
+}
+#endif
+
+TEST_F(ScreensTest, LastLevelWithoutAParkingPointSaysSo) {
+  GSF_GameController* c = StartLevel(0, 10);
+  bs::LogCapture log;
+  c->CancelInstruction();
+  EXPECT_TRUE(log.Contains(bs::LogLevel::Warning, "No ParkingPoint"));
+  EXPECT_FALSE(Active("Canvas/InstructionBox"));
 }
 
 }  // namespace
