@@ -21,6 +21,7 @@
 #include "engine/vehicles/CarCamera.h"
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/SmoothFollow.h"
+#include "game/cameras/VehicleCamera.h"
 #include "game/core/GSF_SaveLoad.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameManager.h"
@@ -28,13 +29,6 @@
 #include "game/core/SaveData.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelStats.h"
-
-// The chase camera is built beside this controller; until it is in the tree the follow set-ups
-// show and hide the camera objects only.
-#if __has_include("game/cameras/VehicleCamera.h")
-#include "game/cameras/VehicleCamera.h"
-#define BS_HAVE_VEHICLE_CAMERA 1
-#endif
 
 using bs::GameObject;
 using bs::Handle;
@@ -84,7 +78,6 @@ LevelStats* StatsOf(const Level_Data& rec) {
 
 // Points the chase camera on `cam` at `target` with the level's framing.
 void AimChaseCamera(GameObject* cam, Transform* target, LevelStats* stats, bool enable) {
-#ifdef BS_HAVE_VEHICLE_CAMERA
   VehicleCamera* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr;
   if (!vc) return;
   if (enable) vc->SetEnabled(true);
@@ -93,17 +86,10 @@ void AimChaseCamera(GameObject* cam, Transform* target, LevelStats* stats, bool 
     vc->distance = stats->distance;
     vc->height = stats->height;
   }
-#else
-  (void)cam, (void)target, (void)stats, (void)enable;
-#endif
 }
 
 void DisableChaseCamera(GameObject* cam) {
-#ifdef BS_HAVE_VEHICLE_CAMERA
   if (auto* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr) vc->SetEnabled(false);
-#else
-  (void)cam;
-#endif
 }
 
 }  // namespace

@@ -4,10 +4,7 @@
 #include "engine/vehicles/CarCamera.h"
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/SmoothFollow.h"
-#if __has_include("game/cameras/VehicleCamera.h")
 #include "game/cameras/VehicleCamera.h"
-#define BS_HAVE_VEHICLE_CAMERA 1
-#endif
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace leveltest {
@@ -75,7 +72,6 @@ TEST_F(SpawnTest, CraneOnTheHospitalShowsBothPanelsAndTheCarCamera) {
              Obj("Spawns/Hospital5_Spawn")->transform()->position());
 }
 
-#ifdef BS_HAVE_VEHICLE_CAMERA
 TEST_F(SpawnTest, TruckFollowCameraTakesTheLevelsFraming) {
   GSF_GameController* c = StartLevel(1, 3);
   bs::GameObject* truck = Obj("Vehicles/Truck2");
@@ -88,9 +84,7 @@ TEST_F(SpawnTest, TruckFollowCameraTakesTheLevelsFraming) {
   EXPECT_FLOAT_EQ(vc->distance, 9.0f);
   EXPECT_FLOAT_EQ(vc->height, 3.5f);
 }
-#endif
 
-#ifdef BS_HAVE_VEHICLE_CAMERA
 TEST_F(SpawnTest, SmoothFollowTargetsTheWorkingPart) {
   struct Case {
     int level;
@@ -115,7 +109,6 @@ TEST_F(SpawnTest, SmoothFollowTargetsTheWorkingPart) {
     EXPECT_FLOAT_EQ(sf->height, 2.0f + k.level * 0.5f);
   }
 }
-#endif
 
 TEST_F(SpawnTest, UnlistedVehicleIsPlacedButGetsNoPanelOrCamera) {
   // A cement machine on the animal farm.
@@ -220,7 +213,6 @@ TEST_F(SpawnTest, VehicleSwapFadesRenamesAndHandsOver) {
   EXPECT_NEAR(bs::ScreenFader::Alpha(), 0.0f, 1e-3f);
 }
 
-#ifdef BS_HAVE_VEHICLE_CAMERA
 TEST_F(SpawnTest, SwapToATruckUsesTheHouseFraming) {
   GSF_GameController* c = StartLevel(1, 5);  // spawns the crane
   bs::GameObject* truck = Obj("Vehicles/Truck2");
@@ -234,7 +226,6 @@ TEST_F(SpawnTest, SwapToATruckUsesTheHouseFraming) {
   EXPECT_FLOAT_EQ(vc->distance, 6.0f + 5);  // house level 5's framing
   EXPECT_FLOAT_EQ(vc->height, 2.0f + 2.5f);
 }
-#endif
 
 }  // namespace
 }  // namespace leveltest
