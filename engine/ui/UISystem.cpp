@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -148,10 +150,63 @@ std::vector<Canvas*> UISystem::Canvases() const {
   return out;
 }
 
+namespace {
+
+// What a component is to the layout pass, worked out once per component class: a pass visits
+// every component of every UI object, and a table lookup is far cheaper than a chain of casts.
+enum Kind : unsigned {
+  kRect = 1,
+  kGroup = 2,
+  kGraphic = 4,
+  kSlider = 8,
+  kTouchButton = 16,
+  kTouchPad = 32,
+  kInputField = 64,
+  kSelectable = 128,
+};
+
+unsigned KindOf(Component* c) {
+  static std::unordered_map<std::type_index, unsigned> kinds;
+  std::type_index t(typeid(*c));
+  auto it = kinds.find(t);
+  if (it != kinds.end()) return it->second;
+  unsigned k = 0;
+  if (dynamic_cast<RectTransform*>(c)) k |= kRect;
+  if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
+  if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
+  if (dynamic_cast<Slider*>(c)) k |= kSlider;
+  if (dynamic_cast<TouchButton*>(c)) k |= kTouchButton;
+  if (dynamic_cast<TouchPad*>(c)) k |= kTouchPad;
+  if (dynamic_cast<InputField*>(c)) k |= kInputField;
+  if (dynamic_cast<Selectable*>(c)) k |= kSelectable;
+  kinds.emplace(t, k);
+  return k;
+}
+
+}  // namespace
+
 void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, const Rect& parentRect,
                           Vector2 parentScale, float alpha, bool blocks, bool isRoot) {
   if (!go->activeSelf()) return;
-  RectTransform* rt = go->GetComponent<RectTransform>();
+  RectTransform* rt = nullptr;
+  CanvasGroup* group = nullptr;
+  Node n;
+  n.go = go;
+  for (auto& c : go->components()) {
+    Component* comp = c.get();
+    if (comp->destroyRequested()) continue;
+    unsigned k = KindOf(comp);
+    if (!k) continue;
+    if (k & kRect) rt = static_cast<RectTransform*>(comp);
+    if (!comp->enabled()) continue;
+    if ((k & kGroup) && !group) group = static_cast<CanvasGroup*>(comp);
+    if ((k & kGraphic) && static_cast<Graphic*>(comp)->raycastTarget) n.hittable = true;
+    if (k & kSlider) sliders.emplace_back(dynamic_cast<Slider*>(comp));
+    if (k & kTouchButton) touchButtons.emplace_back(dynamic_cast<TouchButton*>(comp));
+    if (k & kTouchPad) touchPads.emplace_back(dynamic_cast<TouchPad*>(comp));
+    if (k & kInputField) inputFields.emplace_back(dynamic_cast<InputField*>(comp));
+    if (k & kSelectable) selectables.emplace_back(dynamic_cast<Selectable*>(comp));
+  }
   Rect rect = parentRect;
   Vector2 scale = parentScale;
   if (isRoot) {
@@ -167,7 +222,7 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
     Vector2 aMax = Vector2::Scale(rt->anchorMax, psize);
     Vector2 size = (aMax - aMin) + rt->sizeDelta;
     Vector2 pivotPos = aMin + Vector2::Scale(aMax - aMin, rt->pivot) + rt->anchoredPosition;
-    Vector3 ls = go->transform()->localScale();
+    const Vector3& ls = go->transform()->localScale();
     Vector2 s{ls.x, ls.y};
     Vector2 scaledSize = Vector2::Scale(size, s);
     Vector2 minLocal = pivotPos - Vector2::Scale(scaledSize, rt->pivot);
@@ -179,31 +234,13 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
   }
   laidOut++;
 
-  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
-    alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
-    blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+  if (group) {
+    alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
   }
-
-  Node n;
-  n.go = go;
   n.rect = rect;
   n.alpha = alpha;
   n.blocks = blocks;
-  for (auto& c : go->components()) {
-    Component* comp = c.get();
-    if (comp->destroyRequested() || !comp->enabled()) continue;
-    if (auto* gr = dynamic_cast<Graphic*>(comp)) {
-      if (gr->raycastTarget) n.hittable = true;
-    } else if (auto* sl = dynamic_cast<Slider*>(comp)) {
-      sliders.emplace_back(sl);
-    } else if (auto* tb = dynamic_cast<TouchButton*>(comp)) {
-      touchButtons.emplace_back(tb);
-    } else if (auto* tp = dynamic_cast<TouchPad*>(comp)) {
-      touchPads.emplace_back(tp);
-    }
-    if (auto* in = dynamic_cast<InputField*>(comp)) inputFields.emplace_back(in);
-    if (auto* se = dynamic_cast<Selectable*>(comp)) selectables.emplace_back(se);
-  }
   pass.nodes.push_back(n);
   for (Transform* child : go->transform()->children())
     Walk(pass, canvas, child->gameObject(), rect, scale, alpha, blocks, false);
@@ -380,8 +417,9 @@ void UISystem::BuildDrawLists() {
       if (n.alpha <= 0.0f) continue;
       ctx.alpha = n.alpha;
       for (auto& comp : n.go->components()) {
-        if (comp->destroyRequested() || !comp->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp.get())) g->Populate(ctx, n.rect);
+        if (comp->destroyRequested() || !comp->enabled() || !(KindOf(comp.get()) & kGraphic))
+          continue;
+        static_cast<Graphic*>(comp.get())->Populate(ctx, n.rect);
       }
     }
   }

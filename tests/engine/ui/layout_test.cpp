@@ -258,5 +258,62 @@ TEST_F(LayoutTest, TextWrapsAlignsAndFits) {
   }
 }
 
+TEST_F(LayoutTest, ShippedSpritesLoadAndSlicedPanelsKeepTheirCorners) {
+  Sprite panel = Sprite::Load("sprites/panel.png");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel, Sprite::Load("sprites/panel.png"));  // cached
+  EXPECT_EQ(panel.border().x, 36.0f);
+  for (const char* name : {"sprites/lock.png", "sprites/star.png", "sprites/joystick_knob.png",
+                           "sprites/arrow_left.png", "sprites/icon_pause.png"})
+    EXPECT_TRUE(Sprite::Load(name)) << name;
+  {
+    LogCapture cap;
+    EXPECT_FALSE(Sprite::Load("sprites/no_such_sprite.png"));
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "no_such_sprite"));
+  }
+
+  GameObject* canvas = MakeCanvas();
+  auto* img = MakeRect(canvas, "Box", {400, 300}, {400, 200})->GetComponent<Image>();
+  img->sprite = panel;
+  img->type = ImageType::Sliced;
+  auto& ui = engine->GetSystem<UISystem>();
+  ui.BuildDrawLists();
+  const DrawList2D* list = ui.DrawListOf(canvas->GetComponent<Canvas>());
+  ASSERT_EQ(list->vertices.size(), 9u * 6u);
+  // The top-left corner piece keeps the 36-pixel border unstretched.
+  float minX = 1e9f, minY = 1e9f;
+  for (auto& v : list->vertices) {
+    minX = std::min(minX, v.pos.x);
+    minY = std::min(minY, v.pos.y);
+  }
+  bool corner = false;
+  for (size_t i = 0; i < list->vertices.size(); i += 6) {
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (size_t k = i; k < i + 6; ++k) {
+      x0 = std::min(x0, list->vertices[k].pos.x);
+      x1 = std::max(x1, list->vertices[k].pos.x);
+      y0 = std::min(y0, list->vertices[k].pos.y);
+      y1 = std::max(y1, list->vertices[k].pos.y);
+    }
+    if (x0 == minX && y0 == minY) {
+      corner = true;
+      EXPECT_NEAR(x1 - x0, 36.0f, 1e-3f);
+      EXPECT_NEAR(y1 - y0, 36.0f, 1e-3f);
+    }
+  }
+  EXPECT_TRUE(corner);
+}
+
+TEST_F(LayoutTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
+  GameObject* canvas = MakeCanvas();
+  auto* img = MakeRect(canvas, "Star", {400, 300}, {300, 100})->GetComponent<Image>();
+  img->sprite = Sprite::Load("sprites/star.png");  // square
+  img->preserveAspect = true;
+  Rect r = img->DrawRect({250, 250, 300, 100});
+  EXPECT_FLOAT_EQ(r.width, 100.0f);
+  EXPECT_FLOAT_EQ(r.x, 350.0f);
+  EXPECT_FLOAT_EQ(r.y, 250.0f);
+}
+
 }  // namespace
 }  // namespace bs
