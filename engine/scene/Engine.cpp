@@ -7,6 +7,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/scene/Random.h"
 #include "engine/services/Log.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/time/Scheduler.h"
 
 namespace bs {
@@ -128,7 +129,9 @@ bool Engine::Exists() {
 
 // A copy, so a system created during a phase (a tween callback asking for another system) does
 // not disturb the walk.
-std::vector<EngineSystem*> Engine::Systems() const { return orderedSystems_; }
+std::vector<EngineSystem*> Engine::Systems() const {
+  return orderedSystems_;
+}
 
 void Engine::AddSystem(std::type_index t, std::unique_ptr<EngineSystem> sys) {
   auto it = systems_.find(t);
@@ -605,10 +608,14 @@ bool Engine::CallOperation(Component& c, const std::string& op, const OpArg* arg
 }
 
 void Engine::SetApplicationPaused(bool paused) {
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
   }
+  for (EngineSystem* s : Systems()) s->OnApplicationPause(paused);
+  if (paused) PlayerPrefs::Save();
 }
 
 void Engine::Quit() {
@@ -618,6 +625,7 @@ void Engine::Quit() {
     Behaviour* b = behaviours_[i];
     if (b && b->isActiveAndEnabled()) b->OnApplicationQuit();
   }
+  PlayerPrefs::Save();
 }
 
 // --- Scene loading --------------------------------------------------------------------------

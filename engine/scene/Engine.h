@@ -38,7 +38,8 @@ class EngineSystem {
   virtual void Animate(float dt, float unscaledDt) {}
   virtual void Render() {}
   virtual void EndFrame() {}
-  virtual void OnSceneUnloading() {}  // before the active scene's objects go
+  virtual void OnSceneUnloading() {}               // before the active scene's objects go
+  virtual void OnApplicationPause(bool paused) {}  // the app went to or came from the background
 };
 
 struct EngineOptions {
@@ -124,8 +125,10 @@ class Engine {
   // A template loaded from a prefab file under content/, cached for the process.
   GameObject* LoadPrefab(const std::string& file);
 
-  // Application events.
+  // Application events. Going to the background saves the preferences, as a phone may end
+  // the process there without another word.
   void SetApplicationPaused(bool paused);
+  bool applicationPaused() const { return applicationPaused_; }
   void Quit();
   bool quitRequested() const { return quitRequested_; }
 
@@ -185,6 +188,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   bool unstarted_ = false;
   bool quitRequested_ = false;
+  bool applicationPaused_ = false;
   bool needsCompaction_ = false;
   float smoothDelta_ = 0;
 };
