@@ -31,7 +31,10 @@ namespace {
 
 // --- Shaders --------------------------------------------------------------------------------
 
-const char* kLitVs = R"(#version 300 es
+// The surface shader comes in variants (lit or not, shadow filter, vertex colour, fog,
+// texture) chosen by #defines: a software rasteriser pays for every instruction of a branch
+// that a uniform switches off, and phones' drivers like small shaders too.
+const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -54,12 +57,16 @@ void main() {
   // Mesh uvs start at the bottom of the image; our images are stored from the top.
   vUv = vec2(t.x, 1.0 - t.y);
   vColor = aColor;
+#if SHADOW > 0
   vLight = uLightViewProj * w;
+#else
+  vLight = vec4(0.0);
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
-const char* kLitFs = R"(#version 300 es
+const char* kLitFs = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vNormal;
@@ -74,43 +81,45 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform int uShadowMode;
 uniform float uShadowTexel;
 uniform float uShadowBias;
-uniform int uLit;
-uniform int uVertexColor;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
-uniform vec3 uFog;
+uniform vec2 uFog;
 out vec4 oColor;
+#if SHADOW > 0
 float Shadow(float ndl) {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float z = p.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
-  if (uShadowMode == 1) return texture(uShadow, vec3(p.xy, z));
-  float t = uShadowTexel;
-  float s = texture(uShadow, vec3(p.xy + vec2(-t, -t), z));
-  s += texture(uShadow, vec3(p.xy + vec2(t, -t), z));
-  s += texture(uShadow, vec3(p.xy + vec2(-t, t), z));
-  s += texture(uShadow, vec3(p.xy + vec2(t, t), z));
-  return s * 0.25;
+  // One tap of the filtered compare (2x2 texels): soft enough at our map size, and four
+  // taps cost a software rasteriser a third of the frame.
+  return texture(uShadow, vec3(p.xy, z));
 }
+#endif
 void main() {
-  vec4 base = uColor * texture(uTex, vUv);
-  if (uVertexColor == 1) base *= vColor;
+  vec4 base = uColor;
+#if TEX
+  base *= texture(uTex, vUv);
+#endif
+#if VCOLOR
+  base *= vColor;
+#endif
   vec3 c = base.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, uLightDir), 0.0);
-    float sh = 1.0;
-    if (uShadowMode > 0 && ndl > 0.0) sh = mix(1.0, Shadow(ndl), uShadowStrength);
-    c = base.rgb * (uAmbient + uLightColor * ndl * sh);
-  }
-  if (uFog.z > 0.5) {
-    float d = length(vWorld - uCamPos);
-    c = mix(c, uFogColor, clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
-  }
+#if LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float ndl = max(dot(n, uLightDir), 0.0);
+  float sh = 1.0;
+#if SHADOW > 0
+  if (ndl > 0.0) sh = mix(1.0, Shadow(ndl), uShadowStrength);
+#endif
+  c = base.rgb * (uAmbient + uLightColor * ndl * sh);
+#endif
+#if FOG
+  float d = length(vWorld - uCamPos);
+  c = mix(c, uFogColor, clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+#endif
   oColor = vec4(c, base.a);
 }
 )";
@@ -230,10 +239,15 @@ GLuint Compile(GLenum type, const char* src, std::string* error) {
   return s;
 }
 
-GLuint Link(const char* vs, const char* fs, std::string* error) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+GLuint Link(const char* vs, const char* fs, std::string* error, const std::string& defines = {}) {
+  std::string vsrc = vs, fsrc = fs;
+  if (!defines.empty()) {
+    vsrc = "#version 300 es\n" + defines + vsrc;
+    fsrc = "#version 300 es\n" + defines + fsrc;
+  }
+  GLuint v = Compile(GL_VERTEX_SHADER, vsrc.c_str(), error);
   if (!v) return 0;
-  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fsrc.c_str(), error);
   if (!f) {
     glDeleteShader(v);
     return 0;
@@ -378,8 +392,9 @@ class GlBackend final : public RenderBackend {
       *error = "the context is not OpenGL ES 3.0";
       return false;
     }
-    if (!(lit_ = Link(kLitVs, kLitFs, error)) || !(depth_ = Link(kDepthVs, kDepthFs, error)) ||
-        !(sky_ = Link(kSkyVs, kSkyFs, error)) ||
+    // The common variant proves the surface shader compiles here; others come when needed.
+    if (!LitProgram(kVariantLit | kVariantFog, error) ||
+        !(depth_ = Link(kDepthVs, kDepthFs, error)) || !(sky_ = Link(kSkyVs, kSkyFs, error)) ||
         !(particle_ = Link(kParticleVs, kParticleFs, error)) ||
         !(flat_ = Link(k2DVs, k2DFs, error)))
       return false;
@@ -426,10 +441,48 @@ class GlBackend final : public RenderBackend {
 
  private:
   struct LitUniforms {
+    GLuint program = 0;
     GLint model, viewProj, normalMat, lightViewProj, uvST, color, tex, shadow, lightDir, lightColor,
-        ambient, shadowStrength, shadowMode, shadowTexel, shadowBias, lit, vertexColor, camPos,
-        fogColor, fog;
-  } lu_{};
+        ambient, shadowStrength, shadowTexel, shadowBias, camPos, fogColor, fog;
+  };
+  static constexpr int kVariantLit = 1, kVariantHard = 2, kVariantSoft = 4, kVariantVColor = 8,
+                       kVariantFog = 16, kVariantTex = 32;
+
+  LitUniforms* LitProgram(int key, std::string* error) {
+    auto it = litPrograms_.find(key);
+    if (it != litPrograms_.end()) return &it->second;
+    std::string defines = std::string("#define LIT ") + ((key & kVariantLit) ? "1" : "0") +
+                          "\n#define SHADOW " +
+                          ((key & kVariantSoft)   ? "2"
+                           : (key & kVariantHard) ? "1"
+                                                  : "0") +
+                          "\n#define VCOLOR " + ((key & kVariantVColor) ? "1" : "0") +
+                          "\n#define FOG " + ((key & kVariantFog) ? "1" : "0") + "\n#define TEX " +
+                          ((key & kVariantTex) ? "1" : "0") + "\n";
+    GLuint p = Link(kLitVs, kLitFs, error, defines);
+    if (!p) return nullptr;
+    auto L = [&](const char* n) { return glGetUniformLocation(p, n); };
+    LitUniforms u{p,
+                  L("uModel"),
+                  L("uViewProj"),
+                  L("uNormalMat"),
+                  L("uLightViewProj"),
+                  L("uUvST"),
+                  L("uColor"),
+                  L("uTex"),
+                  L("uShadow"),
+                  L("uLightDir"),
+                  L("uLightColor"),
+                  L("uAmbient"),
+                  L("uShadowStrength"),
+                  L("uShadowTexel"),
+                  L("uShadowBias"),
+                  L("uCamPos"),
+                  L("uFogColor"),
+                  L("uFog")};
+    return &(litPrograms_[key] = u);
+  }
+
   struct {
     GLint mvp;
   } du_{};
@@ -444,12 +497,6 @@ class GlBackend final : public RenderBackend {
   } fu_{};
 
   void LookUpUniforms() {
-    auto L = [&](const char* n) { return glGetUniformLocation(lit_, n); };
-    lu_ = {L("uModel"),       L("uViewProj"),    L("uNormalMat"),  L("uLightViewProj"),
-           L("uUvST"),        L("uColor"),       L("uTex"),        L("uShadow"),
-           L("uLightDir"),    L("uLightColor"),  L("uAmbient"),    L("uShadowStrength"),
-           L("uShadowMode"),  L("uShadowTexel"), L("uShadowBias"), L("uLit"),
-           L("uVertexColor"), L("uCamPos"),      L("uFogColor"),   L("uFog")};
     du_.mvp = glGetUniformLocation(depth_, "uMvp");
     auto S = [&](const char* n) { return glGetUniformLocation(sky_, n); };
     su_ = {S("uInvViewProj"), S("uCube"),   S("uCubeTex"), S("uTop"),
@@ -514,7 +561,8 @@ class GlBackend final : public RenderBackend {
       for (auto& [k, m] : meshes_) DeleteMesh(m);
       for (auto& [k, t] : textures_) glDeleteTextures(1, &t.tex);
       for (auto& [k, c] : cubes_) glDeleteTextures(1, &c.tex);
-      GLuint progs[] = {lit_, depth_, sky_, particle_, flat_};
+      for (auto& [k, u] : litPrograms_) glDeleteProgram(u.program);
+      GLuint progs[] = {depth_, sky_, particle_, flat_};
       for (GLuint p : progs)
         if (p) glDeleteProgram(p);
       if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
@@ -695,19 +743,21 @@ class GlBackend final : public RenderBackend {
   void DrawParticles(Camera* cam, const Matrix4x4& viewProj);
   void DrawOverlay(int w, int h, RenderStats& stats);
 
-  static constexpr int kShadowSize = 2048;
+  static constexpr int kShadowSize = 1024;
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext ctx_ = nullptr;
   bool videoInit_ = false;
   bool offscreen_ = false;
   bool closed_ = false;
-  GLuint lit_ = 0, depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0;
+  std::unordered_map<int, LitUniforms> litPrograms_;
+  GLuint depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   bool shadowOk_ = false;
   bool shadowThisFrame_ = false;
   Matrix4x4 lightViewProj_;
   float shadowTexel_ = 0;
+  float shadowBias_ = 0;
   GLuint emptyVao_ = 0, dynVao_ = 0, dynVbo_ = 0, vao2D_ = 0, vbo2D_ = 0;
   std::shared_ptr<Texture2D> white_, dot_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
@@ -766,6 +816,8 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   Matrix4x4 view = Matrix4x4::TRS(centre, rot, Vector3::one()).inverse();
   Matrix4x4 proj = Matrix4x4::Ortho(-radius, radius, -radius, radius, -4 * radius, 2 * radius);
   lightViewProj_ = proj * FlipZ() * view;
+  // The light's depth range (6 radii) maps onto 0..1 in the map.
+  shadowBias_ = std::max(0.0f, sun->shadowBias) / (6 * radius);
   shadowTexel_ = 1.0f / kShadowSize;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -775,9 +827,13 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  // Only faces turned away from the light go into the map: closed shapes still cast, the
+  // ground does not shade itself, and surfaces facing the light are spared acne.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
+  glPolygonOffset(1.0f, 1.0f);
   glUseProgram(depth_);
   Frustum fr(lightViewProj_);
   for (const DrawItem& it : items_) {
@@ -790,6 +846,7 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
     ++stats.shadowCasters;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
 }
@@ -799,7 +856,8 @@ void GlBackend::DrawSky(Camera* cam, const std::shared_ptr<Material>& sky) {
   Matrix4x4 proj = Matrix4x4::Perspective(cam->orthographic ? 60.0f : cam->fieldOfView,
                                           cam->aspect(), 0.1f, 10.0f) *
                    FlipZ();
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -832,11 +890,11 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStat
   glDepthMask(GL_TRUE);
   const auto& sky = RenderSettings::skybox;
   CameraClearFlags flags = cam->clearFlags;
+  bool drawSky = flags == CameraClearFlags::Skybox && sky && sky->isSkybox();
   if (flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor) {
     Color bg = cam->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (flags == CameraClearFlags::Skybox && sky && sky->isSkybox()) DrawSky(cam, sky);
+    glClear((drawSky ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT);
   } else if (flags == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
@@ -844,76 +902,114 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStat
   Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
   Frustum fr(viewProj);
   Vector3 camPos = cam->transform()->position();
+  int shadowBits = 0;
+  if (shadowThisFrame_)
+    shadowBits = sun->shadows == LightShadows::Hard ? kVariantHard : kVariantSoft;
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glUseProgram(lit_);
-  SetMat4(lu_.viewProj, viewProj);
-  SetMat4(lu_.lightViewProj, lightViewProj_);
-  glUniform3f(lu_.camPos, camPos.x, camPos.y, camPos.z);
-  if (sun) {
-    Vector3 toLight = -sun->direction();
-    glUniform3f(lu_.lightDir, toLight.x, toLight.y, toLight.z);
-    Color c = sun->color * std::max(0.0f, sun->intensity);
-    glUniform3f(lu_.lightColor, c.r, c.g, c.b);
-  } else {
-    glUniform3f(lu_.lightDir, 0, 1, 0);
-    glUniform3f(lu_.lightColor, 0, 0, 0);
+  struct Entry {
+    int key;
+    float dist;
+    const DrawItem* item;
+  };
+  std::vector<Entry> opaque, transparent;
+  for (const DrawItem& it : items_) {
+    if (!(cam->cullingMask & (1 << (it.layer & 31)))) continue;
+    if (!fr.Visible(it.bounds)) continue;
+    const Material& m = *it.material;
+    int key = 0;
+    if (m.shader != ShaderKind::Unlit) {
+      key |= kVariantLit;
+      if (it.renderer->receiveShadows) key |= shadowBits;
+    }
+    if (m.vertexColor) key |= kVariantVColor;
+    if (RenderSettings::fog) key |= kVariantFog;
+    if (m.mainTexture) key |= kVariantTex;
+    Entry e{key, (it.bounds.center - camPos).sqrMagnitude(), &it};
+    (m.isTransparent() ? transparent : opaque).push_back(e);
   }
-  SetColor3(lu_.ambient, RenderSettings::ambientLight);
-  glUniform1f(lu_.shadowStrength, sun ? Mathf::Clamp01(sun->shadowStrength) : 0);
-  glUniform1f(lu_.shadowTexel, shadowTexel_);
-  glUniform1f(lu_.shadowBias, sun ? sun->shadowBias : 0.003f);
-  SetColor3(lu_.fogColor, RenderSettings::fogColor);
-  glUniform3f(lu_.fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-              RenderSettings::fog ? 1.0f : 0.0f);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glUniform1i(lu_.shadow, 1);
-  glActiveTexture(GL_TEXTURE0);
-  glUniform1i(lu_.tex, 0);
-  int shadowMode = shadowThisFrame_ ? (sun->shadows == LightShadows::Hard ? 1 : 2) : 0;
+  // Opaque: one program at a time, near to far so hidden pixels are rejected early.
+  std::sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.dist < b.dist;
+  });
+  std::sort(transparent.begin(), transparent.end(),
+            [](const Entry& a, const Entry& b) { return a.dist > b.dist; });
 
-  std::vector<const DrawItem*> transparent;
-  auto draw = [&](const DrawItem& it) {
+  LitUniforms* u = nullptr;
+  int currentKey = -1;
+  auto use = [&](int key) {
+    if (key == currentKey) return;
+    std::string error;
+    u = LitProgram(key, &error);
+    currentKey = key;
+    if (!u) {
+      Log::Error("Surface shader variant " + std::to_string(key) + ": " + error);
+      return;
+    }
+    glUseProgram(u->program);
+    SetMat4(u->viewProj, viewProj);
+    SetMat4(u->lightViewProj, lightViewProj_);
+    glUniform3f(u->camPos, camPos.x, camPos.y, camPos.z);
+    if (sun) {
+      Vector3 toLight = -sun->direction();
+      glUniform3f(u->lightDir, toLight.x, toLight.y, toLight.z);
+      Color c = sun->color * std::max(0.0f, sun->intensity);
+      glUniform3f(u->lightColor, c.r, c.g, c.b);
+    } else {
+      glUniform3f(u->lightDir, 0, 1, 0);
+      glUniform3f(u->lightColor, 0, 0, 0);
+    }
+    SetColor3(u->ambient, RenderSettings::ambientLight);
+    glUniform1f(u->shadowStrength, sun ? Mathf::Clamp01(sun->shadowStrength) : 0);
+    glUniform1f(u->shadowTexel, shadowTexel_);
+    glUniform1f(u->shadowBias, shadowBias_);
+    SetColor3(u->fogColor, RenderSettings::fogColor);
+    glUniform2f(u->fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    glUniform1i(u->shadow, 1);
+    glUniform1i(u->tex, 0);
+  };
+  bool frontCw = true;
+  auto draw = [&](const Entry& e) {
+    use(e.key);
+    if (!u) return;
+    const DrawItem& it = *e.item;
     GpuMesh* g = Upload(it.mesh);
     const Material& m = *it.material;
-    SetMat4(lu_.model, it.model);
-    glUniformMatrix3fv(lu_.normalMat, 1, GL_FALSE, it.normalMat);
-    glUniform4f(lu_.uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+    SetMat4(u->model, it.model);
+    glUniformMatrix3fv(u->normalMat, 1, GL_FALSE, it.normalMat);
+    glUniform4f(u->uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    glUniform4f(lu_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1i(lu_.lit, m.shader == ShaderKind::Unlit ? 0 : 1);
-    glUniform1i(lu_.vertexColor, m.vertexColor ? 1 : 0);
-    glUniform1i(lu_.shadowMode, it.renderer->receiveShadows ? shadowMode : 0);
-    glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture));
-    glFrontFace(it.mirrored ? GL_CCW : GL_CW);
+    glUniform4f(u->color, m.color.r, m.color.g, m.color.b, m.color.a);
+    if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture));
+    if (it.mirrored == frontCw) {
+      frontCw = !it.mirrored;
+      glFrontFace(frontCw ? GL_CW : GL_CCW);
+    }
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
     stats.triangles += g->count / 3;
   };
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  for (const DrawItem& it : items_) {
-    if (!(cam->cullingMask & (1 << (it.layer & 31)))) continue;
-    if (!fr.Visible(it.bounds)) continue;
-    if (it.material->isTransparent()) {
-      transparent.push_back(&it);
-      continue;
-    }
-    draw(it);
-  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE0);
+  for (const Entry& e : opaque) draw(e);
+  // The sky fills only what the opaque objects left uncovered.
+  if (drawSky) DrawSky(cam, sky);
   if (!transparent.empty()) {
-    std::sort(transparent.begin(), transparent.end(), [&](const DrawItem* a, const DrawItem* b) {
-      return (a->bounds.center - camPos).sqrMagnitude() >
-             (b->bounds.center - camPos).sqrMagnitude();
-    });
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem* it : transparent) draw(*it);
+    currentKey = -1;
+    for (const Entry& e : transparent) draw(e);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

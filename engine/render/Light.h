@@ -19,10 +19,11 @@ class Light : public Component {
   LightType type = LightType::Directional;  // only directional lights are drawn
   Color color = Color::white();
   float intensity = 1.0f;
+  // Hard and Soft both draw filtered shadow edges; None casts nothing.
   LightShadows shadows = LightShadows::Soft;
   float shadowStrength = 0.8f;   // 0: no darkening, 1: only ambient in shadow
   float shadowDistance = 60.0f;  // shadows are cast within this distance of the camera
-  float shadowBias = 0.003f;
+  float shadowBias = 0.05f;      // metres along the light; more on slopes
 
   // Light travels along the transform's forward direction.
   Vector3 direction() const;

@@ -166,7 +166,7 @@ void Lathe(Builder& b, int rings, int segments, F ring) {
 
 std::shared_ptr<Mesh> MakeSphere() {
   Builder b;
-  const int rings = 16, segments = 24;
+  const int rings = 12, segments = 16;
   Lathe(b, rings, segments, [&](int i) {
     float t = kPi * i / rings;  // 0 at the bottom pole
     float r = std::sin(t), y = -std::cos(t);
@@ -177,7 +177,7 @@ std::shared_ptr<Mesh> MakeSphere() {
 
 std::shared_ptr<Mesh> MakeCylinder() {
   Builder b;
-  const int segments = 24;
+  const int segments = 16;
   Lathe(b, 1, segments, [](int i) {
     return std::array<float, 4>{0.5f, i == 0 ? -1.0f : 1.0f, 1, 0};
   });
@@ -188,7 +188,7 @@ std::shared_ptr<Mesh> MakeCylinder() {
 
 std::shared_ptr<Mesh> MakeCapsule() {
   Builder b;
-  const int half = 8, segments = 24;
+  const int half = 5, segments = 16;
   // Bottom hemisphere, the straight part, top hemisphere as one lathe.
   Lathe(b, 2 * half + 1, segments, [&](int i) {
     if (i <= half) {
@@ -205,7 +205,7 @@ std::shared_ptr<Mesh> MakeCapsule() {
 
 std::shared_ptr<Mesh> MakeCone() {
   Builder b;
-  const int segments = 24;
+  const int segments = 16;
   // The side normal leans up by the slope (radius 0.5 over height 1).
   float len = std::sqrt(1.0f + 0.25f);
   float nr = 1.0f / len, ny = 0.5f / len;

@@ -12,7 +12,7 @@ struct Shape {
   const char* name;
   Vector3 extents;  // half size
   bool closed;
-  double volume;  // of the ideal solid; tessellation stays within a few percent
+  double volume;  // of the ideal solid; tessellation stays within 6 %
 };
 
 const Shape kShapes[] = {
@@ -59,7 +59,7 @@ TEST_P(PrimitiveTest, TrianglesFaceTheirNormalsAndBoundsMatchTheSize) {
   // A closed solid whose faces all point out encloses a positive volume; a missing or
   // flipped face changes it.
   if (s.closed) {
-    EXPECT_NEAR(volume, s.volume, s.volume * 0.04) << s.name;
+    EXPECT_NEAR(volume, s.volume, s.volume * 0.06) << s.name;
   }
 }
 
