@@ -101,6 +101,23 @@ TEST_F(ScreensTest, StoryDialogCloseClearsItAndReopensTheInstructions) {
   EXPECT_EQ(TextOf("Canvas/InstructionBox/Text"), "House level 2: finish every job.");
 }
 
+TEST_F(ScreensTest, TypedInstructionSpellsTheCurrentObjectiveAndKeepsTheCursor) {
+  GSF_GameController* c = StartLevel(0, 3);
+  GameManager::Instance().TaskComplete();  // objective 2 is current
+  c->ShowInstruction();
+  EXPECT_EQ(TextOf("Canvas/InstructionText"), "");
+  Run(1.0 + 0.05 * 3 + 0.01);
+  std::string partial = TextOf("Canvas/InstructionText");
+  EXPECT_FALSE(partial.empty());
+  EXPECT_LT(partial.size(), std::string("Job 2 of House3").size());
+  EXPECT_EQ(std::string("Job 2 of House3").rfind(partial, 0), 0u);
+  Run(2.0);
+  EXPECT_EQ(TextOf("Canvas/InstructionText"), "Job 2 of House3");
+  EXPECT_EQ(c->FinishCount, 2);
+  GameManager::Instance().TaskComplete();
+  EXPECT_TRUE(Active("Levels/House3/FP3"));  // no objective was skipped
+}
+
 TEST_F(ScreensTest, SkyChoiceTakesTheSkyboxByIndex) {
   GSF_GameController* c = StartLevel(0, 1);
   ASSERT_EQ(c->Skyboxes.size(), 2u);
