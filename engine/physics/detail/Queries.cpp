@@ -127,6 +127,135 @@ RaycastHit MakeHit(ColliderRec* c, const btVector3& point, const btVector3& norm
 
 }  // namespace
 
+namespace {
+
+// Exact ray against an oriented box; Bullet's iterative cast misses or drifts on large boxes
+// (a ground slab), which made wheels lose the ground at speed. A ray that starts inside gets
+// no hit, as with every other shape.
+bool RayBox(const btTransform& pose, const btVector3& h, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+  btTransform inv = pose.inverse();
+  btVector3 a = inv * from, b = inv * to;
+  btVector3 d = b - a;
+  btScalar tMin = 0, tMax = 1;
+  int axis = -1;
+  btScalar sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < btScalar(1e-12)) {
+      if (a[i] < -h[i] || a[i] > h[i]) return false;
+      continue;
+    }
+    btScalar t1 = (-h[i] - a[i]) / d[i], t2 = (h[i] - a[i]) / d[i];
+    btScalar s = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      s = 1;
+    }
+    if (t1 > tMin) {
+      tMin = t1;
+      axis = i;
+      sign = s;
+    }
+    tMax = std::min(tMax, t2);
+    if (tMin > tMax) return false;
+  }
+  if (axis < 0) return false;
+  btVector3 n(0, 0, 0);
+  n[axis] = sign;
+  fraction = tMin;
+  normal = pose.getBasis() * n;
+  return true;
+}
+
+// Passes a compound child's index on to the real callback, as Bullet does for compounds.
+struct ChildIndexAdder : btCollisionWorld::RayResultCallback {
+  btCollisionWorld::RayResultCallback* user;
+  int child;
+  ChildIndexAdder(btCollisionWorld::RayResultCallback* u, int i) : user(u), child(i) {
+    m_closestHitFraction = u->m_closestHitFraction;
+    m_flags = u->m_flags;
+  }
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = -1;
+    info.m_triangleIndex = child;
+    if (!r.m_localShapeInfo) r.m_localShapeInfo = &info;
+    btScalar res = user->addSingleResult(r, inWorld);
+    m_closestHitFraction = user->m_closestHitFraction;
+    return res;
+  }
+};
+
+void RayShape(const btTransform& fromT, const btTransform& toT, const btCollisionObject* obj,
+              const btCollisionShape* shape, const btTransform& pose, int child,
+              btCollisionWorld::RayResultCallback& cb) {
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    btScalar f;
+    btVector3 n;
+    auto* box = static_cast<const btBoxShape*>(shape);
+    if (!RayBox(pose, box->getHalfExtentsWithMargin(), fromT.getOrigin(), toT.getOrigin(), f, n))
+      return;
+    if (f >= cb.m_closestHitFraction) return;
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = -1;
+    info.m_triangleIndex = child;
+    btCollisionWorld::LocalRayResult r(obj, child >= 0 ? &info : nullptr, n, f);
+    cb.addSingleResult(r, true);
+    return;
+  }
+  if (child >= 0) {
+    ChildIndexAdder adder(&cb, child);
+    btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(obj), shape, pose,
+                                    adder);
+  } else {
+    btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(obj), shape, pose,
+                                    cb);
+  }
+}
+
+struct RayWalker : btBroadphaseRayCallback {
+  btTransform fromT, toT;
+  btCollisionWorld::RayResultCallback* cb;
+  RayWalker(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback* c)
+      : cb(c) {
+    fromT.setIdentity();
+    fromT.setOrigin(from);
+    toT.setIdentity();
+    toT.setOrigin(to);
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (cb->m_closestHitFraction == btScalar(0)) return false;
+    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!cb->needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+    const btCollisionShape* shape = obj->getCollisionShape();
+    const btTransform& pose = obj->getWorldTransform();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        RayShape(fromT, toT, obj, compound->getChildShape(i), pose * compound->getChildTransform(i),
+                 i, *cb);
+    } else {
+      RayShape(fromT, toT, obj, shape, pose, -1, *cb);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+void World::RayTest(const btVector3& from, const btVector3& to,
+                    btCollisionWorld::RayResultCallback& cb) const {
+  RayWalker walker(from, to, &cb);
+  broadphase_->rayTest(from, to, walker);
+}
+
 bool World::Accepts(const ColliderRec* c, int mask, bool hitTriggers) const {
   if (!c || !c->col || c->wheel) return false;
   if (c->asTrigger && !hitTriggers) return false;
@@ -151,7 +280,7 @@ bool World::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance
   rq.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   rq.from = ToBt(origin);
   rq.to = ToBt(origin + d * len);
-  dynamics_->rayTest(rq.from, rq.to, rq);
+  RayTest(rq.from, rq.to, rq);
   if (rq.hits.empty()) return false;
   std::stable_sort(rq.hits.begin(), rq.hits.end(),
                    [](const RayQuery::Hit& a, const RayQuery::Hit& b) {

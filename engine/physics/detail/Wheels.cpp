@@ -1,10 +1,14 @@
 // The wheel model: a suspension ray per wheel, a spring-damper that carries its share of the
-// body's weight at the target position, and a tyre solved as impulses (spin against brake,
-// rolling without slip, no sideways sliding) capped by a friction ellipse of the wheel's load.
-// Solving for the impulse that cancels the slip keeps the tyre stable at the 50 Hz fixed step
-// whatever the wheel's inertia, where a slip-curve force would need substeps.
+// body's weight at the target position, and a tyre solved as impulses on the body: along the
+// tyre the motor's push within what brake and rolling resistance can hold, across it no
+// sliding, both capped by a friction ellipse of the wheel's load. Solving for impulses keeps
+// the tyre stable at the 50 Hz fixed step, where a slip-curve force would need substeps. The
+// wheel rolls with the ground unless the tyre slides: then it spins up under the motor or
+// locks under the brake, and the grip drops along the friction curve.
 #include <algorithm>
 #include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/detail/World.h"
 #include "engine/scene/GameObject.h"
@@ -121,14 +125,16 @@ struct WheelRay : btCollisionWorld::RayResultCallback {
     if (!c || c->asTrigger || (c->body && c->body == self) ||
         !world->LayersCollide(layer, world->LayerOf(c)))
       return m_closestHitFraction;
-    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
+    btVector3 n = normalInWorld
+                      ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btScalar f = r.m_hitFraction;
+    if (f >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = f;
     m_collisionObject = r.m_collisionObject;
     hitRec = c;
-    normal = normalInWorld
-                 ? r.m_hitNormalLocal
-                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    return r.m_hitFraction;
+    normal = n;
+    return f;
   }
 };
 
@@ -142,8 +148,10 @@ struct Solve {
   btVector3 groundRel;
   float load = 0, iw = 1, r = 0.5f;
   float kLong = 0, kLat = 0;
-  float limLong = 0, limLat = 0, limBrake = 0;
-  float accLong = 0, accLat = 0, accBrake = 0;
+  float limLong = 0, limLat = 0;  // grip, as impulses over the step
+  float drive = 0, hold = 0, brake = 0;
+  float accLong = 0, accLat = 0;
+  bool sliding = false;
   float normalImpulse = 0;
 };
 
@@ -199,13 +207,10 @@ void World::StepWheels(BodyRec& b, float dt) {
     ray.layer = wc->gameObject()->layer();
     btVector3 from = ToBt(origin);
     btVector3 to = ToBt(origin - up * (travel + r));
-    dynamics_->rayTest(from, to, ray);
+    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    RayTest(from, to, ray);
 
-    if (!ray.hitRec) {
-      st.grounded = false;
-      st.extension = travel;
-      st.force = 0;
-      st.ground = nullptr;
+    auto spinFree = [&] {
       st.forwardSlip = st.sidewaysSlip = 0;
       // A wheel in the air spins up under the motor and down under brake and bearings.
       st.omega += wc->motorTorque * dt / iw;
@@ -214,6 +219,13 @@ void World::StepWheels(BodyRec& b, float dt) {
       st.omega /= 1.0f + std::max(wc->wheelDampingRate, 0.0f) * dt;
       st.omega = Mathf::Clamp(st.omega, -kMaxSpin, kMaxSpin);
       st.spinDegrees = Mathf::Repeat(st.spinDegrees + st.omega * dt * Mathf::Rad2Deg, 360.0f);
+    };
+    if (!ray.hitRec) {
+      st.grounded = false;
+      st.extension = travel;
+      st.force = 0;
+      st.ground = nullptr;
+      spinFree();
       continue;
     }
 
@@ -238,8 +250,10 @@ void World::StepWheels(BodyRec& b, float dt) {
 
     // Suspension: preloaded with the wheel's share of the weight so that the body rests at the
     // target position whatever the spring rate.
-    btVector3 vp = v + w.cross(rel) - groundVel;
-    float vUp = static_cast<float>(vp.dot(upB));
+    // The spring and damper see the motion of this moment; the tyres below work on the
+    // velocity the step is heading for.
+    btVector3 vNow = body->getLinearVelocity() + body->getAngularVelocity().cross(rel) - groundVel;
+    float vUp = static_cast<float>(vNow.dot(upB));
     float weight = sprung[i] * std::max(0.0f, static_cast<float>(-g.dot(upB)));
     float target = travel * (1.0f - Mathf::Clamp01(wc->suspensionSpring.targetPosition));
     float springF = weight + wc->suspensionSpring.spring * (target - ext);
@@ -256,11 +270,20 @@ void World::StepWheels(BodyRec& b, float dt) {
     w += invI * rel.cross(jn);
 
     st.grounded = true;
+    st.forwardDir = FromBt(ToBt(steered));
+    st.sidewaysDir = side;
     st.extension = ext;
     st.force = force;
     st.point = FromBt(contact);
     st.normal = FromBt(ray.normal.normalized());
     st.ground = ray.hitRec->col;
+
+    if (b.kinematic) {
+      // A kinematic body is carried, not driven: the wheels find the ground and turn freely.
+      st.force = 0;
+      spinFree();
+      continue;
+    }
 
     Solve s;
     s.rec = c;
@@ -286,8 +309,11 @@ void World::StepWheels(BodyRec& b, float dt) {
     s.kLat = invMass + static_cast<float>((invI * rs).dot(rs));
     s.limLong = Grip(wc->forwardFriction, st.forwardSlip) * force * dt;
     s.limLat = Grip(wc->sidewaysFriction, st.sidewaysSlip) * force * dt;
-    s.limBrake = (std::fabs(wc->brakeTorque) + kRollingResistance * force * r) * dt;
-    st.omega += wc->motorTorque * dt / iw;
+    // Along the tyre the ground takes the motor's push, give or take what the brake and the
+    // rolling resistance can hold; across it the tyre does not slide. Both within the grip.
+    s.drive = wc->motorTorque * dt / r;
+    s.hold = (std::fabs(wc->brakeTorque) + kRollingResistance * force * r) * dt / r;
+    s.brake = std::fabs(wc->brakeTorque) * dt / r;
     solves.push_back(s);
   }
 
@@ -296,45 +322,48 @@ void World::StepWheels(BodyRec& b, float dt) {
   };
   for (int it = 0; it < kIterations; ++it) {
     for (Solve& s : solves) {
-      WheelState& st = s.rec->wheelState;
-      // Brake and rolling resistance hold the spin.
-      if (s.limBrake > 0) {
-        float want = -st.omega * s.iw;
-        float acc = Mathf::Clamp(s.accBrake + want, -s.limBrake, s.limBrake);
-        float dj = acc - s.accBrake;
-        s.accBrake = acc;
-        st.omega += dj / s.iw;
-      }
-      if (s.limLong <= 0 && s.limLat <= 0) continue;
       btVector3 vp = v + w.cross(s.rel) - groundVelAt(s);
-      float slip = st.omega * s.r - static_cast<float>(vp.dot(s.fwdC));
-      float dl = slip / (s.kLong + s.r * s.r / s.iw);
-      float ds = -static_cast<float>(vp.dot(s.sideC)) / s.kLat;
-      float nl = s.accLong + dl, ns = s.accLat + ds;
+      float vf = static_cast<float>(vp.dot(s.fwdC));
+      float vs = static_cast<float>(vp.dot(s.sideC));
+      float nl = Mathf::Clamp(s.accLong - vf / s.kLong, s.drive - s.hold, s.drive + s.hold);
+      float ns = s.accLat - vs / s.kLat;
       float el = s.limLong > 0 ? nl / s.limLong : (nl != 0 ? 1e9f : 0.0f);
       float es = s.limLat > 0 ? ns / s.limLat : (ns != 0 ? 1e9f : 0.0f);
       float e = std::sqrt(el * el + es * es);
-      if (e > 1.0f) {
-        nl /= e;
-        ns /= e;
-        if (s.limLong <= 0) nl = 0;
-        if (s.limLat <= 0) ns = 0;
+      s.sliding = e > 1.0f;
+      if (s.sliding) {
+        nl = s.limLong > 0 ? nl / e : 0.0f;
+        ns = s.limLat > 0 ? ns / e : 0.0f;
       }
-      dl = nl - s.accLong;
-      ds = ns - s.accLat;
+      float dl = nl - s.accLong;
+      float ds = ns - s.accLat;
       s.accLong = nl;
       s.accLat = ns;
       btVector3 j = s.fwdC * dl + s.sideC * ds;
       v += j * invMass;
       w += invI * s.rel.cross(j);
-      st.omega -= dl * s.r / s.iw;
     }
   }
 
   for (Solve& s : solves) {
     WheelState& st = s.rec->wheelState;
     btVector3 vp = v + w.cross(s.rel) - groundVelAt(s);
-    st.forwardSlip = st.omega * s.r - static_cast<float>(vp.dot(s.fwdC));
+    float vf = static_cast<float>(vp.dot(s.fwdC));
+    float rolling = vf / s.r;
+    bool locked = s.sliding && s.brake > std::fabs(s.accLong - s.drive) + 1e-6f;
+    bool spinning = s.sliding && !locked && std::fabs(s.drive) > std::fabs(s.accLong) &&
+                    s.drive * s.accLong >= 0;
+    if (locked) {
+      // Braking harder than the grip: the wheel stops and the tyre skids.
+      st.spinExcess = -rolling;
+    } else if (spinning) {
+      // Driving harder than the grip: the torque the ground did not take spins the wheel up.
+      st.spinExcess += (s.drive - s.accLong) * s.r / s.iw;
+    } else {
+      st.spinExcess = 0;
+    }
+    st.omega = rolling + st.spinExcess;
+    st.forwardSlip = st.omega * s.r - vf;
     st.sidewaysSlip = static_cast<float>(vp.dot(s.sideC));
     st.forwardDir = FromBt(s.fwdC);
     st.sidewaysDir = FromBt(s.sideC);
@@ -363,6 +392,7 @@ void World::StepWheels(BodyRec& b, float dt) {
     totalForce += f;
     totalTorque += rel.cross(f);
   }
+  if (b.kinematic) return;
   body->applyCentralForce(totalForce);
   body->applyTorque(totalTorque);
 }

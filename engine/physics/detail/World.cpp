@@ -741,7 +741,7 @@ void World::FixedStep(float dt) {
   for (auto& bp : bodies_) {
     if (!bp->inWorld) continue;
     bp->preVelocity = FromBt(bp->body->getLinearVelocity());
-    if (!bp->wheels.empty() && !bp->kinematic) StepWheels(*bp, dt);
+    if (!bp->wheels.empty()) StepWheels(*bp, dt);
   }
   auto t1 = Clock::now();
   dynamics_->stepSimulation(dt, 0);

@@ -46,6 +46,7 @@ struct BodyRec;
 struct WheelState {
   bool grounded = false;
   float omega = 0.0f;        // spin, rad/s, positive rolls forward
+  float spinExcess = 0.0f;   // spin beyond rolling while the tyre slides
   float spinDegrees = 0.0f;  // accumulated, for the visual pose
   float extension = 0.0f;    // suspension extension from the top, metres
   float force = 0.0f;
@@ -158,6 +159,9 @@ class World final : public EngineSystem {
   ColliderRec* Resolve(const btCollisionObject* obj, int childIndex) const;
   bool Accepts(const ColliderRec* c, int mask, bool hitTriggers) const;
   int LayerOf(const ColliderRec* c) const;
+  // Ray test over the world for a Bullet callback, with exact boxes.
+  void RayTest(const btVector3& from, const btVector3& to,
+               btCollisionWorld::RayResultCallback& cb) const;
 
   btDiscreteDynamicsWorld* dynamics() { return dynamics_.get(); }
 

@@ -90,3 +90,53 @@ inline Rigidbody* MakeBody(const std::string& name, const Vector3& pos, const Ve
 }
 
 }  // namespace bs::test
+
+namespace bs::test {
+
+// A 1.5 t four-wheeled test car: body on "Car", wheels as children, +Z forward.
+struct TestCar {
+  Rigidbody* rb = nullptr;
+  WheelCollider* frontLeft = nullptr;
+  WheelCollider* frontRight = nullptr;
+  WheelCollider* rearLeft = nullptr;
+  WheelCollider* rearRight = nullptr;
+
+  std::vector<WheelCollider*> all() const { return {frontLeft, frontRight, rearLeft, rearRight}; }
+  std::vector<WheelCollider*> front() const { return {frontLeft, frontRight}; }
+  std::vector<WheelCollider*> rear() const { return {rearLeft, rearRight}; }
+  void Motor(float torque) const {
+    for (auto* w : rear()) w->motorTorque = torque;
+  }
+  void Brake(float torque) const {
+    for (auto* w : all()) w->brakeTorque = torque;
+  }
+  void Steer(float degrees) const {
+    for (auto* w : front()) w->steerAngle = degrees;
+  }
+  float speed() const { return rb->velocity().magnitude(); }
+};
+
+inline TestCar MakeCar(const Vector3& pos, float mass = 1500.0f) {
+  TestCar car;
+  GameObject* root = MakeObject("Car", pos);
+  root->SetTag("Player");
+  auto* body = AddBox(root, {1.8f, 0.6f, 4.0f});
+  body->center = {0, 0.75f, 0};
+  car.rb = root->AddComponent<Rigidbody>();
+  car.rb->mass = mass;
+  car.rb->SetCenterOfMass({0, 0.3f, 0});
+  auto wheel = [&](const char* name, float x, float z) {
+    GameObject* w = MakeObject(name, {x, 0.35f, z}, root);
+    auto* wc = w->AddComponent<WheelCollider>();
+    wc->radius = 0.35f;
+    wc->suspensionDistance = 0.2f;
+    return wc;
+  };
+  car.frontLeft = wheel("FL", -0.85f, 1.3f);
+  car.frontRight = wheel("FR", 0.85f, 1.3f);
+  car.rearLeft = wheel("RL", -0.85f, -1.3f);
+  car.rearRight = wheel("RR", 0.85f, -1.3f);
+  return car;
+}
+
+}  // namespace bs::test
