@@ -1,0 +1,9 @@
+#include "game/tasks/PickUpItem.h"
+
+#include "engine/data/Registry.h"
+#include "engine/scene/GameObject.h"
+
+BS_REGISTER_COMPONENT(PickUpItem) {
+  r.Field("itemId", &PickUpItem::itemId);
+  r.Field("pickUpObject", &PickUpItem::pickUpObject);
+}
