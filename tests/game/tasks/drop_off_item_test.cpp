@@ -110,6 +110,23 @@ TEST(DropOffItem, BuildCameraAndTheWayBack) {
   }
 }
 
+TEST(DropOffItem, FinishesItsStepsAlthoughTheReportSwitchesItsObjectiveOff) {
+  DropScene s(1, true, true);
+  GameObject* next = s.Make("NextFinishPoint", false);
+  s.UseLevel({s.zone, next});
+  s.drop->OnTriggerEnter(s.nob);
+  s.Run(2);
+  ASSERT_EQ(s.tasksReported(), 1);
+  EXPECT_FALSE(s.zone->activeSelf());
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_EQ(s.controller->currentObj.Get(), next);
+  // What comes after the report in the same step still happens.
+  EXPECT_TRUE(s.joystick->activeSelf());
+  EXPECT_FALSE(s.body->isKinematic);
+  EXPECT_TRUE(s.carCam->activeSelf());
+  EXPECT_FALSE(s.buildCamera->activeSelf());
+}
+
 TEST(DropOffItem, AVehicleWithoutABodyStillGetsItsBuilding) {
   DropScene s(1);
   Destroy(s.body);

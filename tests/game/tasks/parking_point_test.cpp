@@ -192,6 +192,26 @@ TEST(ParkingPoint, HandsTheLevelOverToTheWaitingVehicle) {
   EXPECT_EQ(crane->name(), "Crane");  // the vehicle switch names it
 }
 
+TEST(ParkingPoint, HandsOverEvenWhenTheReportSwitchesTheParkingPointOff) {
+  ParkingScene s;
+  GameObject* crane = s.Make("CraneWaiting", false);
+  GameObject* next = s.Make("NextFinishPoint", false);
+  ParkingPoint* p = s.spot->AddComponent<ParkingPoint>();
+  p->updatePlayer = true;
+  p->updatePlayerName = "Crane";
+  p->extraPlayer = crane;
+  s.parking = p;
+  s.UseLevel({s.spot, next});
+  s.Run(0.02);
+  s.Enter(s.cabin);
+  s.Run(1.6);
+  ASSERT_EQ(s.tasksReported(), 1);
+  EXPECT_FALSE(s.spot->activeSelf());
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_EQ(s.controller->PlayerMain.Get(), crane);
+  EXPECT_EQ(crane->name(), "Crane");
+}
+
 TEST(ParkingPoint, LastLevelStartShowsTheSideViewThenReturnsToTheVehicle) {
   ParkingScene s;
   GameObject* sideCamera1 = s.Make("sideCamera1", false);

@@ -11,6 +11,7 @@
 #include "engine/vehicles/CarController.h"
 #include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"
+#include "tests/support/StoreSupport.h"
 
 namespace tasks_test {
 
@@ -20,6 +21,8 @@ using namespace bs;
 constexpr int kObjectives = 5;
 
 struct TaskScene {
+  // The level check reads and writes preferences: never the player's own folder.
+  test::TempDataDir dataDir;
   Engine engine;
   GameObject* controllerObject = nullptr;
   GSF_GameController* controller = nullptr;
@@ -76,9 +79,25 @@ struct TaskScene {
     return go;
   }
 
-  int tasksReported() const { return kObjectives - GameManager::Instance().Objectives; }
+  // Makes the controller's house level 1 a level of these finish points with the first one
+  // current, so that a report really runs the level check: it hides the finish point whose
+  // task reported and shows the next.
+  void UseLevel(std::vector<GameObject*> finishPoints) {
+    Level_Data level;
+    for (GameObject* fp : finishPoints) level.Objectives.push_back({fp, "Go"});
+    controller->Levels = {level};
+    controller->Current = 1;
+    controller->FinishCount = 1;
+    GameManager::Instance().Objectives = static_cast<int>(finishPoints.size());
+    objectives_ = static_cast<int>(finishPoints.size());
+  }
+
+  int tasksReported() const { return objectives_ - GameManager::Instance().Objectives; }
   // Runs the headless clock on at 50 frames a second.
   void Run(double seconds) { engine.RunSeconds(seconds, 50); }
+
+ private:
+  int objectives_ = kObjectives;
 };
 
 }  // namespace tasks_test
