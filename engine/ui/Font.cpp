@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -107,11 +108,16 @@ const stbtt_packedchar* FontAtlas::Find(int cp) const {
   return nullptr;
 }
 
-float Font::Data::Scale(float size) const {
-  return stbtt_ScaleForMappingEmToPixels(&info, size);
-}
-
 float Font::Data::Advance(int cp, float size) {
+  if (cp >= 0 && cp < kFastAdvances) {
+    int& slot = fastAdvances[static_cast<size_t>(cp)];
+    if (slot < 0) {
+      int lsb = 0, a = 0;
+      stbtt_GetCodepointHMetrics(&info, cp, &a, &lsb);
+      slot = std::max(0, a);
+    }
+    return static_cast<float>(slot) * Scale(size);
+  }
   int adv = 0;
   {
     std::lock_guard lock(mu);
@@ -199,6 +205,7 @@ Font Font::Load(const std::string& contentPath) {
     return Font{};
   }
   stbtt_GetFontVMetrics(&d->info, &d->ascent, &d->descent, &d->lineGap);
+  d->emScale = stbtt_ScaleForMappingEmToPixels(&d->info, 1.0f);
   Font f;
   f.d_ = std::move(d);
   std::lock_guard lock(c.mu);

@@ -35,9 +35,12 @@ struct Font::Data {
   int ascent = 0, descent = 0, lineGap = 0;  // font units
   std::mutex mu;
   std::map<int, std::unique_ptr<FontAtlas>> atlases;
-  std::map<int, int> advances;  // codepoint -> advance in font units
+  std::map<int, int> advances;  // codepoint -> advance in font units, past the table below
+  static constexpr int kFastAdvances = 0x250;  // Latin: most of what the game writes
+  std::vector<int> fastAdvances = std::vector<int>(kFastAdvances, -1);
+  float emScale = 0;  // canvas units per font unit at size 1
 
-  float Scale(float size) const;  // font units to canvas units at `size` (em size)
+  float Scale(float size) const { return emScale * size; }  // font units to canvas units
   float Advance(int codepoint, float size);
   float Kern(int a, int b, float size) const;
   float LineHeight(float size) const { return (ascent - descent + lineGap) * Scale(size); }

@@ -3,12 +3,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiKinds.h"
 
 namespace bs {
 
 bool CanvasGroupsAllowInput(const GameObject* go) {
   for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-    auto* g = t->gameObject()->GetComponent<CanvasGroup>();
+    const CanvasGroup* g = nullptr;
+    for (auto& c : t->gameObject()->components())
+      if (!c->destroyRequested() && (UiKindOf(c.get()) & kGroup)) {
+        g = static_cast<const CanvasGroup*>(c.get());
+        break;
+      }
     if (!g || !g->enabled()) continue;
     if (!g->interactable) return false;
     if (g->ignoreParentGroups) break;
@@ -22,8 +28,12 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::graphic() const {
-  if (Graphic* g = targetGraphic.Get()) return g;
-  return GetComponent<Graphic>();
+  if (targetGraphic.id().index != 0)
+    if (Graphic* g = targetGraphic.Get()) return g;
+  for (auto& c : gameObject()->components())
+    if (!c->destroyRequested() && (UiKindOf(c.get()) & kGraphic))
+      return static_cast<Graphic*>(c.get());
+  return nullptr;
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {

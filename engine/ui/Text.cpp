@@ -106,7 +106,29 @@ float Text::preferredHeight() const {
   return static_cast<float>(n) * fd->LineHeight(static_cast<float>(fontSize)) * lineSpacing;
 }
 
-std::vector<Text::Line> Text::LayoutLines(Vector2 rectSize, int* usedSize) const {
+const std::vector<Text::Line>& Text::LayoutLines(Vector2 rectSize, int* usedSize) const {
+  LayoutKey key{text,
+                font.data().get(),
+                fontSize,
+                static_cast<int>(fontStyle),
+                static_cast<int>(alignment),
+                static_cast<int>(horizontalOverflow),
+                static_cast<int>(verticalOverflow),
+                resizeTextForBestFit ? 1 : 0,
+                resizeTextMinSize,
+                resizeTextMaxSize,
+                lineSpacing,
+                rectSize};
+  if (!cached_ || !(key == cachedKey_)) {
+    cachedLines_ = ComputeLines(rectSize, &cachedSize_);
+    cachedKey_ = std::move(key);
+    cached_ = true;
+  }
+  if (usedSize) *usedSize = cachedSize_;
+  return cachedLines_;
+}
+
+std::vector<Text::Line> Text::ComputeLines(Vector2 rectSize, int* usedSize) const {
   std::vector<Line> out;
   Font::Data* fd = FontFor(*this);
   if (!fd) return out;
@@ -155,6 +177,14 @@ std::vector<Text::Line> Text::LayoutLines(Vector2 rectSize, int* usedSize) const
     l.width = lines[i].width;
     l.x = col == 0 ? 0 : col == 1 ? (rectSize.x - l.width) * 0.5f : rectSize.x - l.width;
     l.y = y0 + static_cast<float>(i) * lineH;
+    l.codepoints = DecodeUtf8(l.text);
+    float pen = 0;
+    for (size_t g = 0; g < l.codepoints.size(); ++g) {
+      l.glyphX.push_back(pen);
+      pen += fd->Advance(l.codepoints[g], static_cast<float>(size));
+      if (g + 1 < l.codepoints.size())
+        pen += fd->Kern(l.codepoints[g], l.codepoints[g + 1], static_cast<float>(size));
+    }
     out.push_back(std::move(l));
   }
   return out;
@@ -173,7 +203,7 @@ void Text::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
   float nodeScale = local.y > 0 ? canvasRect.height / local.y : 1.0f;
   float ppu = ctx.pixelsPerUnit * nodeScale;  // local units to pixels
   int used = fontSize;
-  std::vector<Line> lines = LayoutLines(local, &used);
+  const std::vector<Line>& lines = LayoutLines(local, &used);
   float wantPx = static_cast<float>(used) * ppu;
   int px = std::clamp(static_cast<int>(std::lround(wantPx)), 1, Font::Data::kMaxAtlasPixels);
   const FontAtlas& atlas = fd->AtlasFor(px);
@@ -187,24 +217,22 @@ void Text::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
   float halfLeading = (lineH * lineSpacing - lineH) * 0.5f;
   std::vector<Vertex2D> tris;
   for (const Line& l : lines) {
-    float pen = p.x + l.x * ppu;
+    float left = p.x + l.x * ppu;
     float base = p.y + l.y * ppu + halfLeading + ascentPx;
-    std::vector<int> cps = DecodeUtf8(l.text);
-    for (size_t i = 0; i < cps.size(); ++i) {
-      int cp = cps[i];
+    for (size_t i = 0; i < l.codepoints.size(); ++i) {
+      int cp = l.codepoints[i];
+      if (cp == ' ') continue;
       const stbtt_packedchar* g = atlas.Find(cp);
       if (!g) g = atlas.Find(0xFFFD);
-      if (g && cp != ' ' && g->x1 > g->x0) {
-        float x0 = pen + g->xoff * q, y0 = base + g->yoff * q;
-        float x1 = pen + g->xoff2 * q, y1 = base + g->yoff2 * q;
-        Vector2 u0{g->x0 / aw, g->y0 / ah}, u1{g->x1 / aw, g->y1 / ah};
-        Vertex2D v[6] = {{{x0, y0}, {u0.x, u0.y}, c}, {{x1, y0}, {u1.x, u0.y}, c},
-                         {{x1, y1}, {u1.x, u1.y}, c}, {{x0, y0}, {u0.x, u0.y}, c},
-                         {{x1, y1}, {u1.x, u1.y}, c}, {{x0, y1}, {u0.x, u1.y}, c}};
-        tris.insert(tris.end(), v, v + 6);
-      }
-      pen += fd->Advance(cp, static_cast<float>(used)) * ppu;
-      if (i + 1 < cps.size()) pen += fd->Kern(cp, cps[i + 1], static_cast<float>(used)) * ppu;
+      if (!g || g->x1 <= g->x0) continue;
+      float pen = left + l.glyphX[i] * ppu;
+      float x0 = pen + g->xoff * q, y0 = base + g->yoff * q;
+      float x1 = pen + g->xoff2 * q, y1 = base + g->yoff2 * q;
+      Vector2 u0{g->x0 / aw, g->y0 / ah}, u1{g->x1 / aw, g->y1 / ah};
+      Vertex2D v[6] = {{{x0, y0}, {u0.x, u0.y}, c}, {{x1, y0}, {u1.x, u0.y}, c},
+                       {{x1, y1}, {u1.x, u1.y}, c}, {{x0, y0}, {u0.x, u0.y}, c},
+                       {{x1, y1}, {u1.x, u1.y}, c}, {{x0, y1}, {u0.x, u1.y}, c}};
+      tris.insert(tris.end(), v, v + 6);
     }
   }
   if (!tris.empty()) ctx.list->AddTriangles(atlas.texture, tris.data(), tris.size());

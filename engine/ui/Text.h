@@ -51,12 +51,31 @@ class Text : public Graphic {
   struct Line {
     std::string text;
     float x = 0, y = 0, width = 0;
+    std::vector<int> codepoints;
+    std::vector<float> glyphX;  // each glyph's pen position from the line's start
   };
   // Breaks and places the text inside a rectangle of the given size; `usedSize` is the font
-  // size after best fit.
-  std::vector<Line> LayoutLines(Vector2 rectSize, int* usedSize = nullptr) const;
+  // size after best fit. The result stays valid until the next call.
+  const std::vector<Line>& LayoutLines(Vector2 rectSize, int* usedSize = nullptr) const;
 
   void Populate(const UIDrawContext& ctx, const Rect& canvasRect) override;
+
+ private:
+  // The last layout, reused while nothing that shapes it changes (labels rarely do).
+  struct LayoutKey {
+    std::string text;
+    const void* font = nullptr;
+    int fontSize = 0, fontStyle = 0, alignment = 0, wrap = 0, truncate = 0;
+    int bestFit = 0, minSize = 0, maxSize = 0;
+    float lineSpacing = 0;
+    Vector2 rectSize;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  mutable LayoutKey cachedKey_;
+  mutable std::vector<Line> cachedLines_;
+  mutable int cachedSize_ = 0;
+  mutable bool cached_ = false;
+  std::vector<Line> ComputeLines(Vector2 rectSize, int* usedSize) const;
 };
 
 }  // namespace bs

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <map>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/input/Input.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchPad.h"
+#include "engine/ui/UiKinds.h"
 
 namespace bs {
 
@@ -150,40 +151,29 @@ std::vector<Canvas*> UISystem::Canvases() const {
   return out;
 }
 
-namespace {
+namespace {}  // namespace
 
 // What a component is to the layout pass, worked out once per component class: a pass visits
 // every component of every UI object, and a table lookup is far cheaper than a chain of casts.
-enum Kind : unsigned {
-  kRect = 1,
-  kGroup = 2,
-  kGraphic = 4,
-  kSlider = 8,
-  kTouchButton = 16,
-  kTouchPad = 32,
-  kInputField = 64,
-  kSelectable = 128,
-};
-
-unsigned KindOf(Component* c) {
-  static std::unordered_map<std::type_index, unsigned> kinds;
-  std::type_index t(typeid(*c));
+unsigned UiKindOf(const Component* c) {
+  // Keyed by the type_info object itself: hashing type names costs more than the casts saved.
+  // A class with two type_info objects (never within one program) would only get two entries.
+  static std::unordered_map<const std::type_info*, unsigned> kinds;
+  const std::type_info* t = &typeid(*c);
   auto it = kinds.find(t);
   if (it != kinds.end()) return it->second;
   unsigned k = 0;
-  if (dynamic_cast<RectTransform*>(c)) k |= kRect;
-  if (dynamic_cast<CanvasGroup*>(c)) k |= kGroup;
-  if (dynamic_cast<Graphic*>(c)) k |= kGraphic;
-  if (dynamic_cast<Slider*>(c)) k |= kSlider;
-  if (dynamic_cast<TouchButton*>(c)) k |= kTouchButton;
-  if (dynamic_cast<TouchPad*>(c)) k |= kTouchPad;
-  if (dynamic_cast<InputField*>(c)) k |= kInputField;
-  if (dynamic_cast<Selectable*>(c)) k |= kSelectable;
+  if (dynamic_cast<const RectTransform*>(c)) k |= kRect;
+  if (dynamic_cast<const CanvasGroup*>(c)) k |= kGroup;
+  if (dynamic_cast<const Graphic*>(c)) k |= kGraphic;
+  if (dynamic_cast<const Slider*>(c)) k |= kSlider;
+  if (dynamic_cast<const TouchButton*>(c)) k |= kTouchButton;
+  if (dynamic_cast<const TouchPad*>(c)) k |= kTouchPad;
+  if (dynamic_cast<const InputField*>(c)) k |= kInputField;
+  if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
   kinds.emplace(t, k);
   return k;
 }
-
-}  // namespace
 
 void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, const Rect& parentRect,
                           Vector2 parentScale, float alpha, bool blocks, bool isRoot) {
@@ -195,7 +185,7 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
   for (auto& c : go->components()) {
     Component* comp = c.get();
     if (comp->destroyRequested()) continue;
-    unsigned k = KindOf(comp);
+    unsigned k = UiKindOf(comp);
     if (!k) continue;
     if (k & kRect) rt = static_cast<RectTransform*>(comp);
     if (!comp->enabled()) continue;
@@ -417,7 +407,7 @@ void UISystem::BuildDrawLists() {
       if (n.alpha <= 0.0f) continue;
       ctx.alpha = n.alpha;
       for (auto& comp : n.go->components()) {
-        if (comp->destroyRequested() || !comp->enabled() || !(KindOf(comp.get()) & kGraphic))
+        if (comp->destroyRequested() || !comp->enabled() || !(UiKindOf(comp.get()) & kGraphic))
           continue;
         static_cast<Graphic*>(comp.get())->Populate(ctx, n.rect);
       }
