@@ -7,9 +7,11 @@
 #include <cstdlib>
 
 #include "app/Commands.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
+#include "engine/ui/UISystem.h"
 
 namespace app {
 
@@ -22,6 +24,12 @@ bs::EngineOptions WindowOptions(const Options& o) {
   eo.windowHeight = o.height;
   eo.fullscreen = o.fullscreen;
   return eo;
+}
+
+// Keys and the pointer are read even in scenes without a canvas.
+void CreateSystems(bs::Engine& engine) {
+  engine.GetSystem<bs::InputSystem>();
+  engine.GetSystem<bs::UISystem>();
 }
 
 int SceneIndex(const Options& o) {
@@ -38,6 +46,7 @@ int RunWindow(const Options& o) {
   bs::Engine engine(WindowOptions(o));
   auto& render = engine.GetSystem<bs::RenderSystem>();
   if (!render.ok()) return 1;
+  CreateSystems(engine);
   if (!engine.LoadSceneNow(index)) return 1;
 
   using Clock = std::chrono::steady_clock;
@@ -71,6 +80,7 @@ int RunScreenshot(const Options& o) {
   bs::Engine engine(WindowOptions(o));
   auto& render = engine.GetSystem<bs::RenderSystem>();
   if (!render.ok() || render.isNull()) return 1;
+  CreateSystems(engine);
   if (!engine.LoadSceneNow(index)) return 1;
   // The scene runs on a steady 60 frames a second up to the moment of the picture, so the
   // same command gives the same image.
