@@ -193,6 +193,7 @@ void World::AddBody(Rigidbody* rb) {
   if (rb->rec_) return;
   auto rec = std::make_unique<BodyRec>();
   rec->rb = rb;
+  rec->tf = rb->transform();
   rec->world = this;
   rec->seq = nextSeq_++;
   rec->placeholder = std::make_unique<btSphereShape>(0.05f);
@@ -231,9 +232,20 @@ void World::AddCollider(Collider* c) {
   if (c->rec_) return;
   auto rec = std::make_unique<ColliderRec>();
   rec->col = c;
+  rec->tf = c->transform();
   rec->world = this;
   rec->seq = nextSeq_++;
   rec->wheel = dynamic_cast<WheelCollider*>(c) != nullptr;
+  if (rec->wheel)
+    rec->shapeKind = ColliderRec::kWheel;
+  else if (dynamic_cast<BoxCollider*>(c))
+    rec->shapeKind = ColliderRec::kBox;
+  else if (dynamic_cast<SphereCollider*>(c))
+    rec->shapeKind = ColliderRec::kSphere;
+  else if (dynamic_cast<CapsuleCollider*>(c))
+    rec->shapeKind = ColliderRec::kCapsule;
+  else if (dynamic_cast<MeshCollider*>(c))
+    rec->shapeKind = ColliderRec::kMesh;
   c->rec_ = rec.get();
   colliders_.push_back(std::move(rec));
   attachDirty_ = true;
@@ -288,31 +300,54 @@ void World::RemoveBodyFromBullet(BodyRec& b) {
 // --- Shapes -------------------------------------------------------------------------------
 
 void World::UpdateSignature(ColliderRec& c, bool* changed) {
+  // Runs for every collider every step: no casts, and the scale only when the pose moved.
   std::array<float, 12> s{};
   Collider* col = c.col;
-  Vector3 sc = AbsScale(col->transform()->lossyScale());
+  Transform* t = c.tf;
+  if (t->poseVersion() != c.scaleVersion) {
+    c.scaleVersion = t->poseVersion();
+    c.scale = AbsScale(t->lossyScale());
+  }
   s[0] = col->isTrigger ? 1.0f : 0.0f;
-  s[1] = sc.x;
-  s[2] = sc.y;
-  s[3] = sc.z;
+  s[1] = c.scale.x;
+  s[2] = c.scale.y;
+  s[3] = c.scale.z;
   s[4] = col->friction;
   s[5] = col->bounciness;
-  if (auto* b = dynamic_cast<BoxCollider*>(col)) {
-    s[6] = b->size.x, s[7] = b->size.y, s[8] = b->size.z;
-    s[9] = b->center.x, s[10] = b->center.y, s[11] = b->center.z;
-  } else if (auto* sp = dynamic_cast<SphereCollider*>(col)) {
-    s[6] = sp->radius;
-    s[9] = sp->center.x, s[10] = sp->center.y, s[11] = sp->center.z;
-  } else if (auto* cap = dynamic_cast<CapsuleCollider*>(col)) {
-    s[6] = cap->radius, s[7] = cap->height, s[8] = static_cast<float>(cap->direction);
-    s[9] = cap->center.x, s[10] = cap->center.y, s[11] = cap->center.z;
-  } else if (auto* m = dynamic_cast<MeshCollider*>(col)) {
-    s[6] = static_cast<float>(m->meshVersion());
-    s[7] = static_cast<float>(m->vertices.size());
-    s[8] = static_cast<float>(m->triangles.size());
-    s[9] = c.body ? 1.0f : 0.0f;  // convex on a body, triangles without
-  } else if (auto* w = dynamic_cast<WheelCollider*>(col)) {
-    s[9] = w->center.x, s[10] = w->center.y, s[11] = w->center.z;
+  switch (c.shapeKind) {
+    case ColliderRec::kBox: {
+      auto* b = static_cast<BoxCollider*>(col);
+      s[6] = b->size.x, s[7] = b->size.y, s[8] = b->size.z;
+      s[9] = b->center.x, s[10] = b->center.y, s[11] = b->center.z;
+      break;
+    }
+    case ColliderRec::kSphere: {
+      auto* sp = static_cast<SphereCollider*>(col);
+      s[6] = sp->radius;
+      s[9] = sp->center.x, s[10] = sp->center.y, s[11] = sp->center.z;
+      break;
+    }
+    case ColliderRec::kCapsule: {
+      auto* cap = static_cast<CapsuleCollider*>(col);
+      s[6] = cap->radius, s[7] = cap->height, s[8] = static_cast<float>(cap->direction);
+      s[9] = cap->center.x, s[10] = cap->center.y, s[11] = cap->center.z;
+      break;
+    }
+    case ColliderRec::kMesh: {
+      auto* m = static_cast<MeshCollider*>(col);
+      s[6] = static_cast<float>(m->meshVersion());
+      s[7] = static_cast<float>(m->vertices.size());
+      s[8] = static_cast<float>(m->triangles.size());
+      s[9] = c.body ? 1.0f : 0.0f;  // convex on a body, triangles without
+      break;
+    }
+    case ColliderRec::kWheel: {
+      auto* w = static_cast<WheelCollider*>(col);
+      s[9] = w->center.x, s[10] = w->center.y, s[11] = w->center.z;
+      break;
+    }
+    case ColliderRec::kOther:
+      break;
   }
   if (s != c.signature) {
     c.signature = s;
@@ -378,19 +413,19 @@ bool World::BuildShape(ColliderRec& c) {
 }
 
 btTransform World::ColliderWorldPose(const ColliderRec& c) const {
-  Transform* t = c.col->transform();
+  Transform* t = c.tf;
   Vector3 center;
-  if (auto* b = dynamic_cast<BoxCollider*>(c.col))
-    center = b->center;
-  else if (auto* s = dynamic_cast<SphereCollider*>(c.col))
-    center = s->center;
-  else if (auto* cap = dynamic_cast<CapsuleCollider*>(c.col))
-    center = cap->center;
+  if (c.shapeKind == ColliderRec::kBox)
+    center = static_cast<BoxCollider*>(c.col)->center;
+  else if (c.shapeKind == ColliderRec::kSphere)
+    center = static_cast<SphereCollider*>(c.col)->center;
+  else if (c.shapeKind == ColliderRec::kCapsule)
+    center = static_cast<CapsuleCollider*>(c.col)->center;
   return MakeTransform(t->TransformPoint(center), t->rotation());
 }
 
 btTransform World::BodyFrame(const BodyRec& b) const {
-  Transform* t = b.rb->transform();
+  Transform* t = b.tf;
   Quaternion q = t->rotation();
   return MakeTransform(t->position() + q * b.com, q);
 }
@@ -417,6 +452,9 @@ void World::AddToBullet(ColliderRec& c) {
   int group = c.asTrigger ? kGroupTrigger : kGroupStatic;
   int mask = c.asTrigger ? kMaskTrigger : kMaskStatic;
   dynamics_->addCollisionObject(o, group, mask);
+  // Bullet refreshes the boxes of awake objects every step; a static collider's box changes
+  // only when game code moves it, and Sync refreshes it then.
+  if (!c.body) o->forceActivationState(ISLAND_SLEEPING);
   c.inWorld = true;
 }
 
@@ -487,8 +525,8 @@ void World::RebuildBody(BodyRec& b) {
     c->local = frame.inverse() * ColliderWorldPose(*c);
     AddToBullet(*c);
   }
-  for (ColliderRec* c : b.solids) c->seenVersion = c->col->transform()->poseVersion();
-  for (ColliderRec* c : b.triggers) c->seenVersion = c->col->transform()->poseVersion();
+  for (ColliderRec* c : b.solids) c->seenVersion = c->tf->poseVersion();
+  for (ColliderRec* c : b.triggers) c->seenVersion = c->tf->poseVersion();
 }
 
 void World::ConfigureBody(BodyRec& b) {
@@ -567,7 +605,7 @@ void World::Sync() {
   // Attachments: a collider belongs to the nearest enabled Rigidbody on its object or above.
   for (auto& cp : colliders_) {
     ColliderRec& c = *cp;
-    Transform* parent = c.col->transform()->parent();
+    Transform* parent = c.tf->parent();
     if (attachDirty_ || parent != c.seenParent) c.attachDirty = true;
     if (!c.attachDirty) continue;
     c.attachDirty = false;
@@ -603,14 +641,14 @@ void World::Sync() {
                 [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
     } else {
       AddToBullet(c);
-      c.seenVersion = c.col->transform()->poseVersion();
+      c.seenVersion = c.tf->poseVersion();
     }
   }
 
   // Bodies: structure, settings, then poses set by game code.
   for (auto& bp : bodies_) {
     BodyRec& b = *bp;
-    Transform* t = b.rb->transform();
+    Transform* t = b.tf;
     if (t->parent() != b.seenParent) {
       b.seenParent = t->parent();
       b.structureDirty = true;
@@ -646,7 +684,7 @@ void World::Sync() {
     // Parts that game code moved relative to the body (an arm on a vehicle).
     bool childMoved = false;
     for (ColliderRec* c : b.solids) {
-      uint64_t v = c->col->transform()->poseVersion();
+      uint64_t v = c->tf->poseVersion();
       if (v == c->seenVersion) continue;
       c->seenVersion = v;
       btTransform frame = BodyFrame(b);
@@ -663,7 +701,7 @@ void World::Sync() {
       }
     }
     for (ColliderRec* c : b.triggers) {
-      uint64_t v = c->col->transform()->poseVersion();
+      uint64_t v = c->tf->poseVersion();
       if (v == c->seenVersion) continue;
       c->seenVersion = v;
       c->local = BodyFrame(b).inverse() * ColliderWorldPose(*c);
@@ -684,7 +722,7 @@ void World::Sync() {
   for (auto& cp : colliders_) {
     ColliderRec& c = *cp;
     if (c.body || !c.object || !c.inWorld) continue;
-    uint64_t v = c.col->transform()->poseVersion();
+    uint64_t v = c.tf->poseVersion();
     if (v == c.seenVersion) continue;
     c.seenVersion = v;
     c.object->setWorldTransform(ColliderWorldPose(c));
@@ -707,7 +745,7 @@ void World::PlaceTriggers(BodyRec& b) {
     if (!c->object || !c->inWorld) continue;
     c->object->setWorldTransform(frame * c->local);
     dynamics_->updateSingleAabb(c->object.get());
-    c->seenVersion = c->col->transform()->poseVersion();
+    c->seenVersion = c->tf->poseVersion();
   }
 }
 
@@ -724,10 +762,10 @@ void World::WriteBack(BodyRec& b) {
   const btTransform& frame = body->getWorldTransform();
   Quaternion q = FromBt(frame.getRotation()).normalized();
   Vector3 p = FromBt(frame.getOrigin()) - q * b.com;
-  Transform* t = b.rb->transform();
+  Transform* t = b.tf;
   t->SetPositionAndRotation(p, q);
   b.writtenVersion = t->poseVersion();
-  for (ColliderRec* c : b.solids) c->seenVersion = c->col->transform()->poseVersion();
+  for (ColliderRec* c : b.solids) c->seenVersion = c->tf->poseVersion();
   PlaceTriggers(b);
 }
 
@@ -902,17 +940,22 @@ namespace {
 
 // Behaviours that hear about a collider's contacts: those on its object and, for a part of a
 // rigid body, those on the body's object. Inactive objects hear nothing.
-void CollectListeners(Collider* c, std::vector<Handle<Behaviour>>& out) {
+// The pointer is used only while its handle still finds the object (no cast on every check).
+struct Listener {
+  Handle<Object> handle;
+  Behaviour* behaviour;
+};
+
+void CollectListeners(Collider* c, const BodyRec* body, std::vector<Listener>& out) {
   out.clear();
   auto addFrom = [&out](GameObject* go) {
     if (!go || !go->activeInHierarchy() || go->destroyRequested()) return;
     for (auto& comp : go->components())
       if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && !b->destroyRequested())
-        out.emplace_back(b);
+        out.push_back({Handle<Object>(b), b});
   };
   addFrom(c->gameObject());
-  Rigidbody* rb = c->attachedRigidbody();
-  if (!rb) rb = c->GetComponentInParent<Rigidbody>();
+  Rigidbody* rb = body ? body->rb : c->GetComponentInParent<Rigidbody>();
   if (rb && rb->gameObject() != c->gameObject()) addFrom(rb->gameObject());
 }
 
@@ -933,7 +976,7 @@ Collision MakeCollision(Collider* other, const std::vector<ContactPoint>& contac
 
 void World::Deliver(std::vector<Event>& events) {
   if (events.empty()) return;
-  std::vector<Handle<Behaviour>> listeners;
+  std::vector<Listener> listeners;
   for (Event& ev : events) {
     Collider* a = ev.a.Get();
     Collider* b = ev.b.Get();
@@ -948,7 +991,8 @@ void World::Deliver(std::vector<Event>& events) {
     for (int side = 0; side < 2; ++side) {
       Collider* self = side == 0 ? a : b;
       Collider* other = side == 0 ? b : a;
-      CollectListeners(self, listeners);
+      const BodyRec* body = self->rec_ ? self->rec_->body : nullptr;
+      CollectListeners(self, body, listeners);
       std::vector<ContactPoint> contacts;
       Vector3 impulse = ev.impulse, rel = ev.relativeVelocity;
       if (ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionExit) {
@@ -962,10 +1006,11 @@ void World::Deliver(std::vector<Event>& events) {
           rel = -rel;
         }
       }
-      for (auto& h : listeners) {
-        Behaviour* beh = h.Get();
+      for (auto& l : listeners) {
         // Handlers run game code: anything may have been switched off or destroyed meanwhile.
-        if (!beh || beh->destroyRequested() || !beh->gameObject()->activeInHierarchy()) continue;
+        if (!l.handle.Get()) continue;
+        Behaviour* beh = l.behaviour;
+        if (beh->destroyRequested() || !beh->gameObject()->activeInHierarchy()) continue;
         if (!ev.a.Get() || !ev.b.Get()) break;
         switch (ev.kind) {
           case EventKind::TriggerEnter:

@@ -59,9 +59,11 @@ struct WheelState {
 struct ColliderRec : ObjTag {
   ColliderRec() : ObjTag{kCollider} {}
   Collider* col = nullptr;
+  Transform* tf = nullptr;  // the collider's transform, which never changes
   World* world = nullptr;
   uint64_t seq = 0;
   bool wheel = false;
+  enum ShapeKind { kBox, kSphere, kCapsule, kMesh, kWheel, kOther } shapeKind = kOther;
   BodyRec* body = nullptr;  // attached rigid body, if any
   bool attachDirty = true;  // attachment must be looked up again
   bool shapeDirty = true;   // shape must be rebuilt
@@ -75,6 +77,8 @@ struct ColliderRec : ObjTag {
   // Shape signature, to notice field changes made by game code.
   std::array<float, 12> signature{};
   int meshVersion = -1;
+  Vector3 scale;  // |lossyScale|, taken when the pose version moves
+  uint64_t scaleVersion = 0;
   uint64_t seenVersion = 0;  // transform pose version last taken in
   Transform* seenParent = nullptr;
   WheelState wheelState;
@@ -83,6 +87,7 @@ struct ColliderRec : ObjTag {
 struct BodyRec : ObjTag {
   BodyRec() : ObjTag{kBody} {}
   Rigidbody* rb = nullptr;
+  Transform* tf = nullptr;
   World* world = nullptr;
   uint64_t seq = 0;
   std::unique_ptr<btRigidBody> body;
