@@ -29,8 +29,9 @@ namespace bs {
 namespace {
 
 struct Node {
-  GameObject* go = nullptr;
-  Rect rect;  // canvas space
+  GameObject* go = nullptr;   // valid within the pass that made it
+  Handle<GameObject> handle;  // for lookups between passes (objects may be gone by then)
+  Rect rect;                  // canvas space
   float alpha = 1;
   bool blocks = true;
   bool hittable = false;  // has an enabled graphic that takes the pointer
@@ -182,6 +183,7 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
   CanvasGroup* group = nullptr;
   Node n;
   n.go = go;
+  n.handle = go;
   for (auto& c : go->components()) {
     Component* comp = c.get();
     if (comp->destroyRequested()) continue;
@@ -266,7 +268,7 @@ GameObject* UISystem::Impl::Raycast(Vector2 screen) const {
       const Rect& r = n.rect;
       if (r.width > 0 && r.height > 0 && p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y &&
           p.y <= r.y + r.height)
-        return n.go;
+        if (GameObject* go = n.handle.Get()) return go;
     }
   }
   return nullptr;
@@ -427,6 +429,7 @@ void UISystem::Render() {
 }
 
 void UISystem::OnSceneUnloading() {
+  impl_->passes.clear();
   impl_->pointers.clear();
   impl_->selected = nullptr;
 }
@@ -471,7 +474,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
       const Rect& r = it->rect;
       if (r.width > 0 && r.height > 0 && p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y &&
           p.y <= r.y + r.height)
-        out.push_back(it->go);
+        if (GameObject* go = it->handle.Get()) out.push_back(go);
     }
   }
   return out;

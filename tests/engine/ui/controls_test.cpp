@@ -379,5 +379,14 @@ TEST_F(ControlsTest, EventTriggerReportsPressAsTrueThenFalse) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, RaycastsBetweenFramesSkipDestroyedObjects) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* a = MakeRect(canvas, "A", {100, 100}, {100, 100});
+  Frame();
+  ASSERT_EQ(EventSystem::RaycastAll({100, 100}), (std::vector<GameObject*>{a}));
+  engine->DestroyImmediate(a);
+  EXPECT_TRUE(EventSystem::RaycastAll({100, 100}).empty());
+}
+
 }  // namespace
 }  // namespace bs

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
@@ -222,6 +223,59 @@ TEST_F(OnScreenTest, TouchPadTurnsTheLookAxesWithTheSwipe) {
   EXPECT_NEAR(VirtualInput::GetAxis("Mouse Y"), -1.0f, 1e-2f);
   Frame();  // no motion this frame
   EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Mouse X"), 0.0f);
+}
+
+TEST_F(OnScreenTest, ControlPanelFromASceneFile) {
+  // A vehicle's control panel as the scenes write it: a stick for the arm, a crane button bound
+  // with the pressed state, a jump button.
+  const char* scene = R"({"objects": [
+    {"name": "Crane", "components": [{"type": "HoldProbe"}]},
+    {"name": "Canvas", "components": [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1}],
+     "children": [
+       {"name": "Controls", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "CanvasGroup"}],
+        "children": [
+          {"name": "Stick", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+              "anchoredPosition": [200, 200], "sizeDelta": [200, 200]},
+             {"type": "Image", "sprite": "sprites/joystick_base.png"},
+             {"type": "Joystick", "horizontalAxisName": "Horizontal1",
+              "verticalAxisName": "Vertical1", "movementRange": 80,
+              "knob": "Canvas/Controls/Stick/Knob"}],
+           "children": [
+             {"name": "Knob", "components": [
+                {"type": "RectTransform", "sizeDelta": [90, 90]},
+                {"type": "Image", "sprite": "sprites/joystick_knob.png", "raycastTarget": false}]}]},
+          {"name": "Extend", "components": [
+             {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
+              "anchoredPosition": [-150, 150], "sizeDelta": [120, 120]},
+             {"type": "Image", "sprite": "sprites/arrow_up.png"},
+             {"type": "TouchButton", "buttonName": "Jump", "onPressChanged": [
+                {"target": "Crane", "component": "HoldProbe", "op": "OnExtend",
+                 "dynamic": true}]}]}]}]}]})";
+  SceneLoadResult res = LoadSceneText(scene, "controls.json", engine->activeScene());
+  ASSERT_TRUE(res.ok) << (res.errors.empty() ? "" : res.errors[0]);
+  engine->FinishBuilding(res.roots);
+  auto* probe = GameObject::Find("Crane")->GetComponent<HoldProbe>();
+  Frame();
+  EXPECT_TRUE(VirtualInput::AxisExists("Vertical1"));
+  EXPECT_TRUE(VirtualInput::ButtonExists("Jump"));
+  // The knob itself takes no press; the base under it does.
+  Finger(1, SDL_FINGERDOWN, {200, 240});
+  Finger(2, SDL_FINGERDOWN, {1280 - 150, 150});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.5f, 1e-3f);
+  EXPECT_TRUE(VirtualInput::GetButtonDown("Jump"));
+  EXPECT_EQ(probe->states, (std::vector<bool>{true}));
+  auto* knob = GameObject::Find("Canvas/Controls/Stick/Knob")->GetComponent<RectTransform>();
+  EXPECT_NEAR(knob->anchoredPosition.y, 40.0f, 1e-3f);
+  Finger(2, SDL_FINGERUP, {1280 - 150, 150});
+  Frame();
+  EXPECT_EQ(probe->states, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(VirtualInput::GetButtonUp("Jump"));
 }
 
 }  // namespace
