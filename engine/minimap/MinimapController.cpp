@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace bs {
 
@@ -16,6 +17,7 @@ BS_REGISTER_COMPONENT(MinimapController) {
   r.Field("player", &MinimapController::player);
   r.Field("viewHeight", &MinimapController::viewHeight);
   r.Field("worldRadius", &MinimapController::worldRadius);
+  r.Field("frame", &MinimapController::frame);
   r.Field("corner", &MinimapController::corner);
   r.Field("size", &MinimapController::size);
   r.Field("margin", &MinimapController::margin);
@@ -45,6 +47,10 @@ MinimapController* MinimapController::Instance() {
 
 Rect MinimapController::screenRect() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  if (RectTransform* f = frame.Get(); f && f->canvas() && f->isActiveAndEnabled()) {
+    Rect b = f->screenRect();  // bottom-left origin
+    return Rect{b.x, h - (b.y + b.height), b.width, b.height};
+  }
   // Never larger than the screen's short side: a tiny window still shows the whole map.
   float s = std::min({size, w - 2 * margin, h - 2 * margin});
   s = std::max(s, 0.0f);
@@ -64,7 +70,8 @@ Vector2 MinimapController::WorldToMap(const Vector3& world) const {
   Vector3 d = world - centre;
   // Into the map's frame: turn the offset so that the view's forward points up the screen.
   Vector3 local = Quaternion::Euler(0, -ViewYaw(), 0) * Vector3{d.x, 0, d.z};
-  float scale = worldRadius > 0 ? (r.width * 0.5f) / worldRadius : 0.0f;
+  // The orthographic camera shows worldRadius above and below the centre.
+  float scale = worldRadius > 0 ? (r.height * 0.5f) / worldRadius : 0.0f;
   Vector2 c = r.center();
   return {c.x + local.x * scale, c.y - local.z * scale};
 }
@@ -136,8 +143,10 @@ void MinimapController::LateUpdate() {
       // Along the line from the centre, so the border icon points the way to the object.
       Vector2 c = r.center();
       Vector2 d = p - c;
-      float half = r.width * 0.5f - inset;
-      float k = half / std::max(std::fabs(d.x), std::fabs(d.y));
+      float halfW = std::max(r.width * 0.5f - inset, 0.0f);
+      float halfH = std::max(r.height * 0.5f - inset, 0.0f);
+      float k = std::min(std::fabs(d.x) > 0 ? halfW / std::fabs(d.x) : INFINITY,
+                         std::fabs(d.y) > 0 ? halfH / std::fabs(d.y) : INFINITY);
       p = c + d * k;
       icon.onBorder = true;
     }

@@ -14,6 +14,7 @@
 namespace bs {
 
 class Camera;
+class RectTransform;
 
 class Transform;
 
@@ -28,7 +29,10 @@ class MinimapController : public Behaviour {
 
   Handle<Transform> player;
   float viewHeight = 60.0f;   // camera height above the player
-  float worldRadius = 35.0f;  // world units from the map's centre to its edge
+  float worldRadius = 35.0f;  // world units from the map's centre to its top edge
+  // Where the map goes: this UI rectangle when it is set and laid out, otherwise a square of
+  // `size` pixels in `corner`.
+  Handle<RectTransform> frame;
   MinimapCorner corner = MinimapCorner::TopRight;
   float size = 200.0f;            // edge of the square, pixels
   float margin = 16.0f;           // from the screen edges, pixels
@@ -51,7 +55,7 @@ class MinimapController : public Behaviour {
     bool onBorder = false;
   };
   const std::vector<Icon>& icons() const { return icons_; }
-  // The map's square on the screen, pixels from the top-left corner.
+  // The map's rectangle on the screen, pixels from the top-left corner.
   Rect screenRect() const;
   // Where a world point falls on the map (pixels, top-left origin), before border clamping.
   Vector2 WorldToMap(const Vector3& world) const;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/data/SceneFile.h"
 #include "engine/minimap/MinimapController.h"
 #include "engine/minimap/MinimapMarker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
 
 namespace bs {
 namespace {
@@ -122,6 +124,37 @@ TEST(Minimap, FollowsTheNewPlayerAndDrawsOnlyWhileEnabled) {
   s.engine.RunFrames(1);
   EXPECT_FALSE(listed());
   EXPECT_FALSE(s.map->mapCamera()->gameObject()->activeSelf());
+}
+
+TEST(Minimap, ALaidOutUiRectangleHoldsTheMap) {
+  MapScene s;
+  const char* ui = R"({"objects": [{"name": "Canvas",
+    "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
+    "children": [{"name": "MapFrame", "components": [{"type": "RectTransform",
+      "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+      "anchoredPosition": [20, 30], "sizeDelta": [300, 150]}]}]}]})";
+  SceneLoadResult r = LoadSceneText(ui, "ui.json", s.engine.activeScene());
+  ASSERT_TRUE(r.ok);
+  s.engine.FinishBuilding(r.roots);
+  s.map->frame = GameObject::Find("Canvas/MapFrame")->GetComponent<RectTransform>();
+  MinimapMarker* north = s.Marker("North", {100, 0, 60});
+  s.engine.RunFrames(2);
+  float h = static_cast<float>(Screen::height());
+  EXPECT_EQ(s.map->screenRect(), (Rect{20, h - 180, 300, 150}));
+  Rect px = s.map->mapCamera()->pixelRect();
+  EXPECT_NEAR(px.x, 20, 0.5f);
+  EXPECT_NEAR(px.y, 30, 0.5f);
+  EXPECT_NEAR(px.width, 300, 0.5f);
+  EXPECT_NEAR(px.height, 150, 0.5f);
+  // The camera shows worldRadius above the centre: 75 px for 20 units.
+  ASSERT_NE(s.IconOf(north), nullptr);
+  EXPECT_NEAR(s.IconOf(north)->position.y, s.map->screenRect().center().y - 10 * 75.0f / 20, 1e-3);
+  // A marker far to the east pins to the right edge, not to a square's.
+  MinimapMarker* east = s.Marker("East", {400, 0, 50});
+  s.engine.RunFrames(1);
+  ASSERT_NE(s.IconOf(east), nullptr);
+  EXPECT_TRUE(s.IconOf(east)->onBorder);
+  EXPECT_GT(s.IconOf(east)->position.x, s.map->screenRect().xMax() - 10);
 }
 
 }  // namespace
