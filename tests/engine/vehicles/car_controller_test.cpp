@@ -142,6 +142,27 @@ TEST(CarController, WheelTorquesAndAnglesFromTheInputs) {
   }
 }
 
+TEST(CarController, WheelMeshesSitWhereTheirWheelsAre) {
+  Yard y;
+  std::vector<GameObject*> meshes;
+  for (size_t i = 0; i < y.front.size(); ++i) {
+    meshes.push_back(GameObject::Create("WheelMesh"));
+    meshes.back()->transform()->SetParent(y.truck->transform(), false);
+    y.car->steeredWheelMeshes.push_back(meshes.back()->transform());
+  }
+  y.car->SetCanControl(true);
+  y.car->Throttle(1);
+  y.car->Steer(0.5f);
+  y.Run(1);
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    Vector3 p;
+    Quaternion q;
+    y.front[i]->GetWorldPose(p, q);
+    EXPECT_LT(Vector3::Distance(meshes[i]->transform()->position(), p), 1e-3f);
+    EXPECT_LT(Quaternion::Angle(meshes[i]->transform()->rotation(), q), 0.1f);
+  }
+}
+
 TEST(CarController, KeyboardAxesDriveItWhenAsked) {
   Yard y;
   y.car->SetCanControl(true);

@@ -64,6 +64,19 @@ TEST(ParkingPoint, OnlyAColliderTaggedPlayerArrives) {
   }
 }
 
+TEST(ParkingPoint, AVehicleWithoutBodyOrControllerStillArrives) {
+  ParkingScene s;
+  s.Add();
+  GameObject* cart = s.Make("Cart");
+  cart->SetTag("Player");
+  auto* box = cart->AddComponent<BoxCollider>();
+  s.Enter(box);
+  EXPECT_EQ(s.parking->currentVehicle(), cart);
+  s.Run(1.6);
+  EXPECT_EQ(s.tasksReported(), 1);
+  EXPECT_FALSE(s.body->isKinematic);  // the truck that did not arrive is left alone
+}
+
 TEST(ParkingPoint, BlockPlacementComesAfterTheParkingPosition) {
   ParkingScene s;
   GameObject* position = s.Make("ParkingPosition");
