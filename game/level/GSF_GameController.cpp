@@ -51,8 +51,8 @@ void SetText(const Handle<bs::Text>& t, const std::string& s) {
   if (bs::Text* tx = t.Get()) tx->text = s;
 }
 
-// The ad facade lives in another module that may not be in the scene at all; it is reached by
-// type and operation name so that a level runs the same without it.
+// The ad facade and the level's parking point live in other modules and may not be in the scene
+// at all; they are reached by type and operation name, so a level runs the same without them.
 bool CallOnFirst(const char* type, const char* op, const bs::OpArg* arg = nullptr) {
   if (!bs::Engine::Exists()) return false;
   for (GameObject* go : bs::Engine::Get().AllGameObjects(false)) {
