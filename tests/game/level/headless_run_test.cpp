@@ -116,6 +116,18 @@ TEST_F(HeadlessRunTest, TappingEveryJobWinsTheFirstHouseLevel) {
       << Output();
 }
 
+TEST_F(HeadlessRunTest, DrivingOntoTheParkingSpotWinsTheFirstHouseLevel) {
+  // House level 1 of the fixture is one parking job 10 m ahead of the truck.
+  int rc = RunGame(
+      "0.2 axis Vertical 1   # full throttle\n"
+      "6.0 axis Vertical clear\n",
+      20.0);
+  EXPECT_EQ(rc, 0) << Output();
+  EXPECT_EQ(ProgressionTexts(),
+            (std::vector<std::string>{"House Design Level 1 Start", "House Design Level 1Win"}))
+      << Output();
+}
+
 TEST_F(HeadlessRunTest, WithoutInputTheLevelKeepsRunning) {
   EXPECT_EQ(RunGame("", 3.0), 0) << Output();
   EXPECT_EQ(ProgressionTexts(), (std::vector<std::string>{"House Design Level 1 Start"}));

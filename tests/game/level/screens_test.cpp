@@ -13,10 +13,8 @@
 #include "game/level/PlayerCanvas.h"
 #include "game/level/TurnOnText.h"
 #include "game/level/UIPanel.h"
-#include "tests/game/level/LevelTestSupport.h"
-#if __has_include("game/tasks/ParkingPoint.h")
 #include "game/tasks/ParkingPoint.h"
-#endif
+#include "tests/game/level/LevelTestSupport.h"
 
 namespace leveltest {
 namespace {
@@ -314,7 +312,6 @@ TEST_F(ScreensTest, ButtonLabelFollowsTheButton) {
 namespace leveltest {
 namespace {
 
-#if __has_include("game/tasks/ParkingPoint.h")
 TEST_F(ScreensTest, LastLevelsOpenWithTheParkingPointsShow) {
   struct Case {
     int mode, level;
@@ -347,7 +344,6 @@ TEST_F(ScreensTest, LastLevelsOpenWithTheParkingPointsShow) {
     EXPECT_FALSE(livers->activeSelf());
   }
 }
-#endif
 
 TEST_F(ScreensTest, LastLevelWithoutAParkingPointSaysSo) {
   GSF_GameController* c = StartLevel(0, 10);
