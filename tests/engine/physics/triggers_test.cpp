@@ -220,3 +220,25 @@ TEST_F(Triggers, HandlerSwitchingTheVisitorOffGetsOneExit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Triggers, HoldingAVisitorKinematicInsideKeepsItInside) {
+  // A parking spot holds the arriving vehicle still by making it kinematic and lets it go
+  // later: the spot must not see it leave and arrive again.
+  MakeGround();
+  zone->transform()->SetPosition({0, 0.5f, 0});
+  Rigidbody* car = MakeBody("Car", {0, 0.6f, 0}, {1, 1, 1}, 800);
+  Frames(10);
+  ASSERT_EQ(zoneLog->Count("Enter:Car"), 1);
+  car->isKinematic = true;
+  Frames(10);
+  car->isKinematic = false;
+  Frames(10);
+  car->gameObject()->GetComponent<BoxCollider>()->size = {1.2f, 1, 1.2f};  // rebuilt shape
+  Frames(10);
+  EXPECT_EQ(zoneLog->Changes(), std::vector<std::string>{"Enter:Car"});
+  EXPECT_EQ(zoneLog->Count("Stay:Car"), 39);
+}
+
+}  // namespace
