@@ -31,8 +31,8 @@ struct InputEvent {
   Type type = Type::Key;
   int code = 0;  // key code, mouse button, touch finger key, pad axis (0 x, 1 y)
   bool down = false;
-  TouchPhase phase = TouchPhase::Began;
-  Vector2 position;  // pixels, bottom-left origin
+  TouchPhase phase = TouchPhase::Began;  // touches; Canceled also marks a cancelled button
+  Vector2 position;                      // pixels, bottom-left origin
   bool hasPosition = false;
   float value = 0;     // scroll notches, pad axis value
   int64_t device = 0;  // touch finger (platform id) or pad instance
@@ -54,6 +54,7 @@ struct InputSystem::State {
   bool mouseSeen = false;       // a real mouse has sent events
   bool mouseFromTouch = false;  // the pointer is a finger's copy this frame
   std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
+  bool mouseCanceled = false;  // the left button's release this frame was a cancel
   Vector2 mousePressPos;
 
   struct Finger {
@@ -81,6 +82,8 @@ struct InputSystem::State {
   bool textInput = false;
 
   void Clear();
+  // Queues the release of every held key, button and finger (focus lost, app paused).
+  void ReleaseAll();
   int LowestFreeFingerId() const;
   void ApplyKey(int code, bool isDown);
   void Apply(const InputEvent& e);

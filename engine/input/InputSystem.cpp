@@ -261,6 +261,26 @@ void InputSystem::Poll() {
       case SDL_QUIT:
         if (Engine::Exists()) Engine::Get().Quit();
         break;
+      // The phone puts the game in the background (a call, the home key); on desktop the window
+      // is minimised. Keys and fingers held then never report their release.
+      case SDL_APP_WILLENTERBACKGROUND:
+        s.ReleaseAll();
+        if (Engine::Exists()) Engine::Get().SetApplicationPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (Engine::Exists()) Engine::Get().SetApplicationPaused(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          s.ReleaseAll();
+          if (Engine::Exists()) Engine::Get().SetApplicationPaused(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+          if (Engine::Exists()) Engine::Get().SetApplicationPaused(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          s.ReleaseAll();
+        }
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;
@@ -430,6 +450,7 @@ void InputSystem::BeginFrame() {
   s.scroll = {};
   s.mouseDown.fill(false);
   s.mouseUp.fill(false);
+  s.mouseCanceled = false;
   for (auto it = s.fingers.begin(); it != s.fingers.end();) {
     auto& f = it->second;
     if (f.ended) {
@@ -493,6 +514,7 @@ std::vector<InputSystem::Pointer> InputSystem::Pointers() const {
     p.down = f.began;
     p.up = f.ended;
     p.held = !f.ended;
+    p.canceled = f.touch.phase == TouchPhase::Canceled;
     out.push_back(p);
   }
   if (!s.mouseFromTouch && (s.mouseHeld[0] || s.mouseDown[0] || s.mouseUp[0])) {
@@ -503,6 +525,7 @@ std::vector<InputSystem::Pointer> InputSystem::Pointers() const {
     p.down = s.mouseDown[0];
     p.up = s.mouseUp[0];
     p.held = s.mouseHeld[0];
+    p.canceled = s.mouseCanceled;
     out.push_back(p);
   }
   return out;
@@ -529,6 +552,36 @@ void InputSystem::State::Clear() {
   overrides.clear();
   captured.clear();
   queue.clear();
+}
+
+void InputSystem::State::ReleaseAll() {
+  // Queued ahead of what is still waiting, so the releases land in this frame's order.
+  for (int k = 1; k < kKeyCodeCount; ++k)
+    if (held[k]) {
+      InputEvent e;
+      e.type = InputEvent::Type::Key;
+      e.code = k;
+      e.down = false;
+      queue.push_back(e);
+    }
+  for (int b = 0; b < 3; ++b)
+    if (mouseHeld[b] && !mouseFromTouch) {
+      InputEvent e;
+      e.type = InputEvent::Type::MouseButton;
+      e.code = b;
+      e.down = false;
+      e.phase = TouchPhase::Canceled;
+      queue.push_back(e);
+    }
+  for (auto& [device, f] : fingers)
+    if (!f.ended) {
+      InputEvent e;
+      e.type = InputEvent::Type::Touch;
+      e.device = device;
+      e.phase = TouchPhase::Canceled;
+      e.position = f.touch.position;
+      queue.push_back(e);
+    }
 }
 
 int InputSystem::State::LowestFreeFingerId() const {
@@ -588,6 +641,7 @@ void InputSystem::State::Apply(const InputEvent& e) {
       } else if (!e.down && mouseHeld[b]) {
         mouseHeld[b] = false;
         mouseUp[b] = true;
+        if (b == 0 && e.phase == TouchPhase::Canceled) mouseCanceled = true;
       }
       ApplyKey(static_cast<int>(KeyCode::Mouse0) + b, e.down);
       break;

@@ -38,9 +38,10 @@ class InputSystem : public EngineSystem {
     int id = -1;
     Vector2 position;  // pixels, bottom-left origin
     Vector2 delta;
-    bool down = false;  // went down this frame
-    bool held = false;  // down at the end of this frame
-    bool up = false;    // went up this frame
+    bool down = false;      // went down this frame
+    bool held = false;      // down at the end of this frame
+    bool up = false;        // went up this frame
+    bool canceled = false;  // taken away (app paused, focus lost): a release that clicks nothing
   };
   std::vector<Pointer> Pointers() const;
 

@@ -331,7 +331,8 @@ void UISystem::Impl::Route() {
       pointers.erase(it);
       ForHandlers(done.data.pointerPress.Get(), PointerHandler::kUp,
                   [&](PointerHandler& h) { h.OnPointerUp(done.data); });
-      GameObject* over = FindHandlerObject(Raycast(p.position), PointerHandler::kClick);
+      GameObject* over =
+          p.canceled ? nullptr : FindHandlerObject(Raycast(p.position), PointerHandler::kClick);
       if (over && over == done.clickTarget.Get())
         ForHandlers(over, PointerHandler::kClick,
                     [&](PointerHandler& h) { h.OnPointerClick(done.data); });

@@ -4,7 +4,9 @@
 
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
+#include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/TouchButton.h"
@@ -276,6 +278,52 @@ TEST_F(OnScreenTest, ControlPanelFromASceneFile) {
   Frame();
   EXPECT_EQ(probe->states, (std::vector<bool>{true, false}));
   EXPECT_TRUE(VirtualInput::GetButtonUp("Jump"));
+}
+
+TEST_F(OnScreenTest, GoingToTheBackgroundLetsGoOfEverythingAndPauses) {
+  GameObject* canvas = MakeCanvas();
+  TouchButton* fwd = MakeHold(canvas, "Forward", {1000, 200});
+  auto* tap = MakeRect(canvas, "Pause", {200, 600}, {100, 100})->AddComponent<Button>();
+  int taps = 0;
+  tap->onClick.AddListener([&taps] { ++taps; });
+  Frame();
+  Finger(1, SDL_FINGERDOWN, {1000, 200});
+  Finger(2, SDL_FINGERDOWN, {200, 600});
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_LSHIFT;
+  Push(k);
+  Frame();
+  ASSERT_TRUE(fwd->isHeld());
+  ASSERT_TRUE(Input::GetKey(KeyCode::LeftShift));
+
+  SDL_Event bg{};
+  bg.type = SDL_APP_WILLENTERBACKGROUND;
+  Push(bg);
+  Frame();
+  EXPECT_TRUE(engine->applicationPaused());
+  EXPECT_FALSE(fwd->isHeld());
+  EXPECT_TRUE(VirtualInput::GetButtonUp("Forward"));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftShift));
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+  EXPECT_EQ(taps, 0) << "a cancelled touch clicks nothing";
+
+  SDL_Event fg{};
+  fg.type = SDL_APP_DIDENTERFOREGROUND;
+  Push(fg);
+  Frame();
+  EXPECT_FALSE(engine->applicationPaused());
+  // Minimising a desktop window counts the same.
+  SDL_Event w{};
+  w.type = SDL_WINDOWEVENT;
+  w.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  Push(w);
+  Frame();
+  EXPECT_TRUE(engine->applicationPaused());
+  w.window.event = SDL_WINDOWEVENT_RESTORED;
+  Push(w);
+  Frame();
+  EXPECT_FALSE(engine->applicationPaused());
 }
 
 }  // namespace
