@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -166,6 +167,127 @@ TEST_F(Offscreen, MaterialsAndSkyChangeAtRunTime) {
   ASSERT_TRUE(img);
   Color c = img->GetPixel(Pixel(cam, {0, 1.5f, -1.0f}).first, Pixel(cam, {0, 1.5f, -1.0f}).second);
   EXPECT_GT(std::fabs(c.b - 1.0f), 0.2f) << "the hidden box still shows";
+}
+
+// A scene built in code: the camera at the origin looking along +Z.
+class OffscreenEmpty : public Offscreen {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    log = std::make_unique<LogCapture>();
+    EngineOptions o;
+    o.headless = false;
+    o.windowWidth = kW;
+    o.windowHeight = kH;
+    engine = std::make_unique<Engine>(o);
+    render = &engine->GetSystem<RenderSystem>();
+    if (render->isNull()) GTEST_SKIP() << "no GL context on this machine";
+    SceneManager::SetBuildList({{"Empty", "", [](Scene&) { return true; }}});
+    ASSERT_TRUE(engine->LoadSceneNow(0));
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    cam = go->AddComponent<Camera>();
+  }
+  static std::shared_ptr<Texture2D> Solid(int size, Color c) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < size * size; ++i)
+      px.insert(px.end(), {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                           static_cast<uint8_t>(c.b * 255), 255});
+    return Texture2D::FromPixels(size, size, px);
+  }
+  Camera* cam = nullptr;
+};
+
+TEST_F(OffscreenEmpty, CubeSkyShowsTheFaceTheCameraLooksAt) {
+  auto sky = std::make_shared<Material>(ShaderKind::SkyCube);
+  const Color faces[6] = {{1, 0, 0}, {0, 1, 1}, {0, 1, 0}, {1, 0, 1}, {0, 0, 1}, {1, 1, 0}};
+  for (int i = 0; i < 6; ++i) sky->skyFaces[i] = Solid(4, faces[i]);
+  // The forward face: red on its left half, blue on its right.
+  std::vector<uint8_t> fwd;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      fwd.insert(fwd.end(), {uint8_t(x < 2 ? 255 : 0), 0, uint8_t(x < 2 ? 0 : 255), 255});
+  sky->skyFaces[4] = Texture2D::FromPixels(4, 4, fwd);
+  RenderSettings::skybox = sky;
+  cam->fieldOfView = 90;
+
+  struct View {
+    Vector3 euler;
+    const char* name;
+    Color centre;
+  };
+  const View views[] = {
+      {{0, 90, 0}, "right (+X)", faces[0]}, {{0, -90, 0}, "left (-X)", faces[1]},
+      {{-90, 0, 0}, "up (+Y)", faces[2]},   {{90, 0, 0}, "down (-Y)", faces[3]},
+      {{0, 180, 0}, "back (-Z)", faces[5]},
+  };
+  for (const View& v : views) {
+    cam->transform()->SetEulerAngles(v.euler);
+    auto img = Shot("render_cube_sky.png");
+    ASSERT_TRUE(img);
+    ExpectColor(*img, {kW / 2, kH / 2}, v.centre, 0.05f, v.name);
+  }
+  cam->transform()->SetEulerAngles({0, 0, 0});
+  auto img = Shot("render_cube_sky.png");
+  ASSERT_TRUE(img);
+  ExpectColor(*img, {kW / 4, kH / 2}, Color(1, 0, 0), 0.05f, "forward face, left");
+  ExpectColor(*img, {kW * 3 / 4, kH / 2}, Color(0, 0, 1), 0.05f, "forward face, right");
+}
+
+TEST_F(OffscreenEmpty, TexturesKeepTheirWayUpAndScrollWithTheOffset) {
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  GameObject* quad = GameObject::Create("Sign");
+  quad->transform()->SetPosition({0, 0, 2});
+  quad->transform()->SetLocalScale({2, 2, 1});
+  quad->AddComponent<MeshFilter>()->mesh = Mesh::Primitive(PrimitiveType::Quad);
+  auto tex = Texture2D::FromPixels(2, 2,
+                                   {255, 0, 0, 255, 0, 255, 0, 255,  //
+                                    0, 0, 255, 255, 255, 255, 0, 255});
+  tex->filter = false;
+  auto mat = Material::Create(ShaderKind::Unlit);
+  mat->mainTexture = tex;
+  auto* r = quad->AddComponent<MeshRenderer>();
+  r->SetSharedMaterial(mat);
+
+  auto corner = [&](float x, float y) { return Pixel(cam, {x, y, 2}); };
+  auto img = Shot("render_texture.png");
+  ASSERT_TRUE(img);
+  ExpectColor(*img, corner(-0.5f, 0.5f), Color(1, 0, 0), 0.01f, "top-left");
+  ExpectColor(*img, corner(0.5f, 0.5f), Color(0, 1, 0), 0.01f, "top-right");
+  ExpectColor(*img, corner(-0.5f, -0.5f), Color(0, 0, 1), 0.01f, "bottom-left");
+  ExpectColor(*img, corner(0.5f, -0.5f), Color(1, 1, 0), 0.01f, "bottom-right");
+
+  // Half a texture to the side, as the track scrollers do.
+  r->material()->mainTextureOffset = {0.5f, 0};
+  img = Shot("render_texture_scrolled.png");
+  ASSERT_TRUE(img);
+  ExpectColor(*img, corner(-0.5f, 0.5f), Color(0, 1, 0), 0.01f, "scrolled top-left");
+  ExpectColor(*img, corner(0.5f, -0.5f), Color(0, 0, 1), 0.01f, "scrolled bottom-right");
+}
+
+TEST_F(OffscreenEmpty, ParticlesDrawAsCameraFacingBillboards) {
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  GameObject* go = GameObject::Create("Puff");
+  go->transform()->SetPosition({1, 0, 6});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->Stop(true, true);
+  ps->startSpeed = 0;
+  ps->startSize = 1.5f;
+  ps->startLifetime = 10;
+  ps->rateOverTime = 0;
+  ps->burstCount = 1;
+  ps->startColor = Color(0.2f, 0.9f, 0.3f, 1);
+  ps->Play();
+  ASSERT_EQ(ps->particleCount(), 1);
+  // Seen from the side the billboard still faces the camera.
+  cam->transform()->SetPosition({-5, 0, 6});
+  cam->transform()->SetEulerAngles({0, 90, 0});
+  auto img = Shot("render_particles.png");
+  ASSERT_TRUE(img);
+  ExpectColor(*img, Pixel(cam, {1, 0, 6}), Color(0.2f, 0.9f, 0.3f), 0.02f, "particle centre");
+  ExpectColor(*img, Pixel(cam, {1, 1.2f, 6}), Color(0, 0, 0), 0.01f, "beside the particle");
 }
 
 }  // namespace
