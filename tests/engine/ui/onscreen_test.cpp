@@ -4,6 +4,7 @@
 
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
+#include "engine/input/AxisRelay.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Button.h"
@@ -324,6 +325,48 @@ TEST_F(OnScreenTest, GoingToTheBackgroundLetsGoOfEverythingAndPauses) {
   Push(w);
   Frame();
   EXPECT_FALSE(engine->applicationPaused());
+}
+
+TEST_F(OnScreenTest, AxisRelayFeedsTheHeldPedalEveryFrameAndZeroAfter) {
+  GameObject* probeGo = engine->CreateGameObject("Vehicle");
+  auto* relay = probeGo->AddComponent<AxisRelay>();
+  relay->axisName = "Throttle";
+  std::vector<float> fed;
+  relay->onValue.AddListener([&fed](const OpArg& a) { fed.push_back(a.f); });
+  GameObject* canvas = MakeCanvas();
+  TouchButton* reverse = MakeHold(canvas, "Reverse", {300, 300});
+  reverse->axisName = "Throttle";
+  reverse->axisValue = -1;
+  reverse->SetEnabled(false);
+  reverse->SetEnabled(true);
+  Frame();
+  MouseDown({300, 300});
+  Frames(2);
+  MouseUp({300, 300});
+  Frames(2);
+  EXPECT_EQ(fed, (std::vector<float>{0, -1, -1, 0, 0}));
+  relay->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(fed.size(), 5u);
+}
+
+TEST_F(OnScreenTest, SteeringFingerDoesNotTurnTheCameraButASwipeOverTheWorldDoes) {
+  GameObject* canvas = MakeCanvas();
+  MakeJoystick(canvas);
+  Frame();
+  Finger(1, SDL_FINGERDOWN, {200, 200});
+  Finger(2, SDL_FINGERDOWN, {800, 400});
+  Frame();
+  Finger(1, SDL_FINGERMOTION, {260, 200});
+  Finger(2, SDL_FINGERMOTION, {820, 400});
+  Frame();
+  EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.6f, 1e-3f);
+  EXPECT_NEAR(Input::GetAxis("Mouse X"), 2.0f, 1e-3f);  // 20 pixels of the second finger
+  Finger(2, SDL_FINGERUP, {820, 400});
+  Frame();
+  Finger(1, SDL_FINGERMOTION, {280, 200});
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }
 
 }  // namespace
