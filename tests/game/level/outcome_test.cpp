@@ -211,6 +211,30 @@ TEST_F(OutcomeTest, WinWritesUnlockAndCertificateKeysByTheSiteTable) {
   }
 }
 
+TEST_F(OutcomeTest, EventTitlesKeepEachSitesOwnSpelling) {
+  struct Case {
+    int mode, level;
+    bool win;
+    std::string text;
+  } cases[] = {
+      {2, 3, true, "Polcie Station Design Level 3 Win"},
+      {2, 3, false, "Police Station Design Level 3 Lose"},
+      {6, 3, false, "Ship Port Desgin Level 3 Lose"},
+      {6, 3, true, "Ship Port Design Level 3 Win"},
+      {0, 3, false, "House Design Level 3 Lose"},
+  };
+  for (const Case& k : cases) {
+    // The fixture has no police-station table; the hospital's stands in for it.
+    StartLevel(k.mode, k.level, [](GSF_GameController& g) { g.Levels_Police = g.Levels_Hospital; });
+    if (k.win)
+      for (int i = 0; i < 3; ++i) Task();
+    else
+      GameManager::Instance().GameLoose();
+    Run(6);
+    EXPECT_EQ(ProgressionTexts().back(), k.text);
+  }
+}
+
 TEST_F(OutcomeTest, HospitalProgressIsWrittenOnlyForTheHighestOpenLevel) {
   bs::PlayerPrefs::SetInt("HospitalProgression", 1);
   StartLevel(1, 2);
