@@ -266,6 +266,37 @@ TEST_F(OffscreenEmpty, TexturesKeepTheirWayUpAndScrollWithTheOffset) {
   ExpectColor(*img, corner(0.5f, -0.5f), Color(0, 0, 1), 0.01f, "scrolled bottom-right");
 }
 
+TEST_F(OffscreenEmpty, VertexColoursAndTransparentMaterials) {
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  RenderSettings::ambientLight = Color(0.3f, 0.3f, 0.3f);
+  GameObject* sun = GameObject::Create("Sun");  // shines straight at the camera's view
+  sun->AddComponent<Light>()->intensity = 0.5f;
+
+  auto mesh = std::make_shared<Mesh>(*Mesh::Primitive(PrimitiveType::Quad));
+  mesh->colors.assign(mesh->vertices.size(), Color(1, 0.5f, 0));
+  mesh->MarkChanged();
+  GameObject* painted = GameObject::Create("Painted");
+  painted->transform()->SetPosition({-1, 0, 4});
+  painted->AddComponent<MeshFilter>()->mesh = mesh;
+  auto unlit = Material::Create(ShaderKind::Unlit, Color(0.5f, 1, 1));
+  unlit->vertexColor = true;
+  painted->AddComponent<MeshRenderer>()->SetSharedMaterial(unlit);
+
+  GameObject* glass = GameObject::Create("Glass");
+  glass->transform()->SetPosition({1, 0, 4});
+  glass->AddComponent<MeshFilter>()->mesh = Mesh::Primitive(PrimitiveType::Quad);
+  glass->AddComponent<MeshRenderer>()->SetSharedMaterial(
+      Material::Create(ShaderKind::Transparent, Color(0.2f, 0.6f, 1.0f, 0.5f)));
+
+  auto img = Shot("render_vertex_colour.png");
+  ASSERT_TRUE(img);
+  ExpectColor(*img, Pixel(cam, {-1, 0, 4}), Color(0.5f, 0.5f, 0), 0.02f, "vertex colour");
+  float k = (0.3f + 0.5f) * 0.5f;  // lit face-on, then half over black
+  ExpectColor(*img, Pixel(cam, {1, 0, 4}), Color(0.2f * k, 0.6f * k, 1.0f * k), 0.02f,
+              "half-transparent glass");
+}
+
 TEST_F(OffscreenEmpty, ParticlesDrawAsCameraFacingBillboards) {
   cam->clearFlags = CameraClearFlags::SolidColor;
   cam->backgroundColor = Color::black();
