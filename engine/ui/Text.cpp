@@ -13,6 +13,9 @@ namespace bs {
 
 namespace {
 
+// Larger sizes are a slip in a scene file; they would only make huge, blurry glyphs.
+constexpr int kMaxFontSize = 1000;
+
 Font::Data* FontFor(const Text& t) {
   Font f = t.font;
   if (!f) {
@@ -133,7 +136,7 @@ std::vector<Text::Line> Text::ComputeLines(Vector2 rectSize, int* usedSize) cons
   Font::Data* fd = FontFor(*this);
   if (!fd) return out;
   bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-  int size = std::max(1, fontSize);
+  int size = std::clamp(fontSize, 1, kMaxFontSize);
   std::vector<Broken> lines;
   float lineH = 0;
   auto layout = [&](int s) {
@@ -146,12 +149,18 @@ std::vector<Text::Line> Text::ComputeLines(Vector2 rectSize, int* usedSize) cons
            static_cast<float>(lines.size()) * lineH <= rectSize.y + 0.01f;
   };
   if (resizeTextForBestFit) {
-    int hi = std::max(1, resizeTextMaxSize), lo = std::max(1, std::min(resizeTextMinSize, hi));
+    // Fitting only gets easier as the size falls: search for the largest size that fits.
+    int hi = std::clamp(resizeTextMaxSize, 1, kMaxFontSize);
+    int lo = std::clamp(resizeTextMinSize, 1, hi);
     size = lo;
-    for (int s = hi; s >= lo; --s) {
-      if (layout(s)) {
-        size = s;
-        break;
+    int a = lo, b = hi;
+    while (a <= b) {
+      int mid = a + (b - a) / 2;
+      if (layout(mid)) {
+        size = mid;
+        a = mid + 1;
+      } else {
+        b = mid - 1;
       }
     }
     layout(size);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualInput.h"
@@ -10,6 +12,23 @@
 #include "tests/support/EngineFixture.h"
 
 namespace bs {
+
+// A scene component with key fields, as the machines' scene set-ups name their keys.
+class KeyProbe : public Behaviour {
+  BS_COMPONENT(KeyProbe)
+
+ public:
+  KeyCode KeyAB = KeyCode::None;
+  KeyCode KeyFOR = KeyCode::None;
+  std::vector<KeyCode> more;
+};
+
+BS_REGISTER_COMPONENT(KeyProbe) {
+  r.Field("KeyAB", &KeyProbe::KeyAB);
+  r.Field("KeyFOR", &KeyProbe::KeyFOR);
+  r.Field("more", &KeyProbe::more);
+}
+
 namespace {
 
 class InputTest : public test::EngineTest {
@@ -348,6 +367,24 @@ TEST_F(VirtualInputTest, EngineShutdownForgetsTheLayer) {
   engine.reset();
   EXPECT_FLOAT_EQ(VirtualInput::GetVirtualAxis("Vertical1"), 0.0f);
   EXPECT_FALSE(VirtualInput::ButtonExists("Jump"));
+}
+
+TEST_F(InputTest, SceneFilesNameKeysByNameOrNumber) {
+  const char* scene = R"({"objects": [{"name": "Arm", "components": [
+      {"type": "KeyProbe", "KeyAB": "LeftShift", "KeyFOR": 273,
+       "more": ["Alpha1", "Escape", "JoystickButton0", "Z"]}]}]})";
+  SceneLoadResult res = LoadSceneText(scene, "keys.json", engine->activeScene());
+  ASSERT_TRUE(res.ok) << (res.errors.empty() ? "" : res.errors[0]);
+  engine->FinishBuilding(res.roots);
+  auto* k = GameObject::Find("Arm")->GetComponent<KeyProbe>();
+  EXPECT_EQ(k->KeyAB, KeyCode::LeftShift);
+  EXPECT_EQ(k->KeyFOR, KeyCode::UpArrow);
+  EXPECT_EQ(k->more, (std::vector<KeyCode>{KeyCode::Alpha1, KeyCode::Escape,
+                                           KeyCode::JoystickButton0, KeyCode::Z}));
+  SceneLoadResult bad = LoadSceneText(
+      R"({"objects": [{"name": "Arm", "components": [{"type": "KeyProbe", "KeyAB": "Shift"}]}]})",
+      "bad.json", engine->activeScene());
+  EXPECT_FALSE(bad.ok);
 }
 
 }  // namespace

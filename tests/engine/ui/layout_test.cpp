@@ -241,6 +241,15 @@ TEST_F(LayoutTest, TextWrapsAlignsAndFits) {
   float h = 0;
   for (size_t i = 1; i < fit.size(); ++i) h = fit[i].y - fit[0].y;
   EXPECT_LE(h + (fit.size() > 1 ? fit[1].y - fit[0].y : 0), 60.0f + 0.01f);
+  // ... and it is the largest size that fits: one point more spills over the box.
+  t->resizeTextForBestFit = false;
+  t->verticalOverflow = VerticalWrapMode::Overflow;
+  t->fontSize = used + 1;
+  auto bigger = t->LayoutLines({200, 60});
+  float biggerLineH = bigger.size() > 1 ? bigger[1].y - bigger[0].y : 0;
+  EXPECT_GT(bigger.back().y + biggerLineH, 60.0f);
+  t->verticalOverflow = VerticalWrapMode::Truncate;
+  t->fontSize = 30;
 
   // Drawn glyphs sit inside the label's rectangle.
   t->resizeTextForBestFit = false;
