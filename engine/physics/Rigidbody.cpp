@@ -93,6 +93,14 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 }
 
 namespace {
+// A body created or changed this frame joins the world before forces act on it, so that they
+// use its real mass rather than the placeholder it was made with.
+void Ready(Rigidbody* rb, physics_detail::BodyRec* rec) {
+  if (!rec->inWorld || !rec->configured || rec->structureDirty || rb->mass != rec->mass ||
+      rb->isKinematic != rec->kinematic)
+    rec->world->Sync();
+}
+
 // Force-like modes scale by the mass or by nothing; the instant modes act at once.
 btVector3 ScaleForMode(const Vector3& v, ForceMode mode, float mass) {
   switch (mode) {
@@ -109,7 +117,9 @@ bool Instant(ForceMode mode) {
 }  // namespace
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  if (!rec_ || isKinematic || rec_->kinematic) return;
+  if (!rec_ || isKinematic) return;
+  Ready(this, rec_);
+  if (!rec_ || rec_->kinematic) return;
   btVector3 f = ScaleForMode(force, mode, std::max(mass, 1e-4f));
   if (Instant(mode))
     rec_->body->applyCentralImpulse(f);
@@ -123,7 +133,9 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-  if (!rec_ || isKinematic || rec_->kinematic) return;
+  if (!rec_ || isKinematic) return;
+  Ready(this, rec_);
+  if (!rec_ || rec_->kinematic) return;
   btRigidBody* b = rec_->body.get();
   btVector3 t = ToBt(torque);
   if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
@@ -147,7 +159,9 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
                                    ForceMode mode) {
-  if (!rec_ || isKinematic || rec_->kinematic) return;
+  if (!rec_ || isKinematic) return;
+  Ready(this, rec_);
+  if (!rec_ || rec_->kinematic) return;
   btRigidBody* b = rec_->body.get();
   btVector3 f = ScaleForMode(force, mode, std::max(mass, 1e-4f));
   btVector3 rel = ToBt(worldPoint) - b->getCenterOfMassPosition();

@@ -183,6 +183,16 @@ void World::SetGravity(const Vector3& g) {
   }
 }
 
+void World::WakeTouching(const btVector3& mn, const btVector3& mx) {
+  btVector3 margin(0.1f, 0.1f, 0.1f);
+  for (auto& bp : bodies_) {
+    if (!bp->inWorld || bp->kinematic || bp->body->isActive()) continue;
+    btVector3 bmn, bmx;
+    bp->body->getAabb(bmn, bmx);
+    if (TestAabbAgainstAabb2(mn - margin, mx + margin, bmn, bmx)) WakeBody(*bp);
+  }
+}
+
 void World::WakeBody(BodyRec& b) {
   if (b.body && !b.kinematic) b.body->activate(true);
 }
@@ -278,7 +288,11 @@ void World::Detach(ColliderRec& c) {
 void World::RemoveFromBullet(ColliderRec& c) {
   if (!c.inWorld) return;
   if (c.object) {
+    // What rested on it must fall.
+    btVector3 mn, mx;
+    c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), mn, mx);
     dynamics_->removeCollisionObject(c.object.get());
+    if (!c.asTrigger) WakeTouching(mn, mx);
   } else if (c.body && c.childIndex >= 0) {
     c.body->structureDirty = true;
   }
@@ -288,7 +302,10 @@ void World::RemoveFromBullet(ColliderRec& c) {
 
 void World::RemoveBodyFromBullet(BodyRec& b) {
   if (!b.inWorld) return;
+  btVector3 mn, mx;
+  b.body->getAabb(mn, mx);
   dynamics_->removeRigidBody(b.body.get());
+  WakeTouching(mn, mx);
   b.inWorld = false;
   for (ColliderRec* t : b.triggers)
     if (t->inWorld && t->object) {
@@ -674,7 +691,10 @@ void World::Sync() {
       moved = true;
       WakeBody(b);
     } else if (t->poseVersion() != b.writtenVersion) {
-      // Moved by game code: a teleport.
+      // Moved by game code: a teleport. Sleeping neighbours where it was must notice.
+      btVector3 mn, mx;
+      body->getAabb(mn, mx);
+      WakeTouching(mn, mx);
       btTransform frame = BodyFrame(b);
       body->setWorldTransform(frame);
       body->setInterpolationWorldTransform(frame);
@@ -725,17 +745,15 @@ void World::Sync() {
     uint64_t v = c.tf->poseVersion();
     if (v == c.seenVersion) continue;
     c.seenVersion = v;
+    btVector3 oldMin, oldMax, mn, mx;
+    c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), oldMin, oldMax);
     c.object->setWorldTransform(ColliderWorldPose(c));
     dynamics_->updateSingleAabb(c.object.get());
-    // Whatever rests on it must notice.
-    btVector3 mn, mx;
+    // Sleeping bodies where it was and where it is now must notice: what rested on it falls,
+    // what it was moved onto gets pushed.
     c.object->getCollisionShape()->getAabb(c.object->getWorldTransform(), mn, mx);
-    for (auto& bp : bodies_) {
-      if (!bp->inWorld || bp->kinematic || bp->body->isActive()) continue;
-      btVector3 bmn, bmx;
-      bp->body->getAabb(bmn, bmx);
-      if (TestAabbAgainstAabb2(mn, mx, bmn, bmx)) WakeBody(*bp);
-    }
+    WakeTouching(oldMin, oldMax);
+    WakeTouching(mn, mx);
   }
 }
 

@@ -159,6 +159,8 @@ class World final : public EngineSystem {
   // Used by the component implementations.
   void ConfigureBody(BodyRec& b);
   void WakeBody(BodyRec& b);
+  // Wakes sleeping bodies whose boxes touch this one.
+  void WakeTouching(const btVector3& mn, const btVector3& mx);
   float fixedDelta() const;
   // The collider behind a Bullet object and shape part, or null.
   ColliderRec* Resolve(const btCollisionObject* obj, int childIndex) const;

@@ -71,6 +71,16 @@ INSTANTIATE_TEST_SUITE_P(All, ForceModes,
                                            ForceCase{ForceMode::Impulse, 10.0f / 2},
                                            ForceCase{ForceMode::VelocityChange, 10.0f}));
 
+TEST_F(Bodies, ImpulseRightAfterCreationUsesTheBodysMass) {
+  Rigidbody* rb = MakeBody("Fresh", {0, 5, 0}, {1, 1, 1}, 4.0f);
+  rb->useGravity = false;
+  rb->AddForce({8, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 2.0f, 1e-4f);
+  rb->mass = 8.0f;
+  rb->AddForce({8, 0, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(rb->velocity().x, 3.0f, 1e-4f);
+}
+
 TEST_F(Bodies, ForceAtAPointOffTheCentreSpinsTheBody) {
   Rigidbody* rb = MakeBody("Door", {0, 5, 0}, {2, 2, 0.2f});
   rb->useGravity = false;
@@ -314,5 +324,51 @@ TEST(BodiesDeterminism, SamePileSameResult) {
   // The pile did fall and spread, so the comparison means something.
   EXPECT_LT(a.back().y, 10.0f);
 }
+
+}  // namespace
+
+namespace {
+
+// Ways of taking a sleeping crate's support away; each must wake the crate so it falls.
+struct SupportLoss {
+  const char* name;
+  bool kinematicShelf;
+  void (*take)(GameObject* shelf);
+};
+
+class SupportTaken : public Bodies, public ::testing::WithParamInterface<SupportLoss> {};
+
+TEST_P(SupportTaken, SleepingBodyFalls) {
+  GameObject* shelf = MakeObject("Shelf", {0, 2, 0});
+  AddBox(shelf, {2, 0.2f, 2});
+  if (GetParam().kinematicShelf) shelf->AddComponent<Rigidbody>()->isKinematic = true;
+  Rigidbody* crate = MakeBody("Crate", {0, 2.6f, 0}, {1, 1, 1});
+  Frames(20);
+  crate->Sleep();
+  Frames(2);
+  // Bullet keeps what touches a kinematic body awake; a static shelf lets it sleep.
+  if (!GetParam().kinematicShelf) ASSERT_TRUE(crate->IsSleeping());
+  GetParam().take(shelf);
+  Frames(30);
+  EXPECT_FALSE(crate->IsSleeping());
+  EXPECT_LT(crate->transform()->position().y, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SupportTaken,
+    ::testing::Values(
+        SupportLoss{"StaticMoved", false,
+                    [](GameObject* s) {
+                      s->transform()->SetPosition({10, 2, 0});
+                    }},
+        SupportLoss{"StaticDeactivated", false, [](GameObject* s) { s->SetActive(false); }},
+        SupportLoss{"ColliderDisabled", false,
+                    [](GameObject* s) { s->GetComponent<BoxCollider>()->SetEnabled(false); }},
+        SupportLoss{"KinematicMoved", true,
+                    [](GameObject* s) {
+                      s->transform()->SetPosition({10, 2, 0});
+                    }},
+        SupportLoss{"KinematicDestroyed", true, [](GameObject* s) { Destroy(s); }}),
+    [](const ::testing::TestParamInfo<SupportLoss>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -242,3 +242,26 @@ TEST_F(Triggers, HoldingAVisitorKinematicInsideKeepsItInside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Triggers, SleepingBodyHearsTheZoneMoveAway) {
+  MakeGround();
+  zone->transform()->SetPosition({0, 0.5f, 0});
+  Rigidbody* crate = MakeBody("Crate", {0, 0.5f, 0}, {1, 1, 1});
+  Frames(5);
+  crate->Sleep();
+  Frames(5);
+  ASSERT_TRUE(crate->IsSleeping());
+  zone->transform()->SetPosition({30, 0.5f, 0});
+  Frames(5);
+  EXPECT_EQ(zoneLog->Changes(), (std::vector<std::string>{"Enter:Crate", "Exit:Crate"}));
+  // Moved onto the sleeping crate again: it enters again.
+  crate->Sleep();
+  zone->transform()->SetPosition({0, 0.5f, 0});
+  Frames(5);
+  EXPECT_EQ(zoneLog->Changes(),
+            (std::vector<std::string>{"Enter:Crate", "Exit:Crate", "Enter:Crate"}));
+}
+
+}  // namespace
