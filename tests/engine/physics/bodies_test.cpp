@@ -347,7 +347,9 @@ TEST_P(SupportTaken, SleepingBodyFalls) {
   crate->Sleep();
   Frames(2);
   // Bullet keeps what touches a kinematic body awake; a static shelf lets it sleep.
-  if (!GetParam().kinematicShelf) ASSERT_TRUE(crate->IsSleeping());
+  if (!GetParam().kinematicShelf) {
+    ASSERT_TRUE(crate->IsSleeping());
+  }
   GetParam().take(shelf);
   Frames(30);
   EXPECT_FALSE(crate->IsSleeping());
