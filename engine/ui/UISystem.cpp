@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -172,6 +173,7 @@ unsigned UiKindOf(const Component* c) {
   if (dynamic_cast<const TouchPad*>(c)) k |= kTouchPad;
   if (dynamic_cast<const InputField*>(c)) k |= kInputField;
   if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
+  if (dynamic_cast<const GridLayoutGroup*>(c)) k |= kGrid;
   kinds.emplace(t, k);
   return k;
 }
@@ -181,6 +183,7 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
   if (!go->activeSelf()) return;
   RectTransform* rt = nullptr;
   CanvasGroup* group = nullptr;
+  GridLayoutGroup* grid = nullptr;
   Node n;
   n.go = go;
   n.handle = go;
@@ -192,6 +195,7 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
     if (k & kRect) rt = static_cast<RectTransform*>(comp);
     if (!comp->enabled()) continue;
     if ((k & kGroup) && !group) group = static_cast<CanvasGroup*>(comp);
+    if ((k & kGrid) && !grid) grid = static_cast<GridLayoutGroup*>(comp);
     if ((k & kGraphic) && static_cast<Graphic*>(comp)->raycastTarget) n.hittable = true;
     if (k & kSlider) sliders.emplace_back(dynamic_cast<Slider*>(comp));
     if (k & kTouchButton) touchButtons.emplace_back(dynamic_cast<TouchButton*>(comp));
@@ -234,6 +238,11 @@ void UISystem::Impl::Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, cons
   n.alpha = alpha;
   n.blocks = blocks;
   pass.nodes.push_back(n);
+  if (grid && go->activeInHierarchy()) {
+    Vector2 local{scale.x != 0 ? rect.width / scale.x : 0,
+                  scale.y != 0 ? rect.height / scale.y : 0};
+    grid->Arrange(local);
+  }
   for (Transform* child : go->transform()->children())
     Walk(pass, canvas, child->gameObject(), rect, scale, alpha, blocks, false);
 }

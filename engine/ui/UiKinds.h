@@ -16,6 +16,7 @@ enum UiKind : unsigned {
   kTouchPad = 32,
   kInputField = 64,
   kSelectable = 128,
+  kGrid = 256,
 };
 
 unsigned UiKindOf(const Component* c);

@@ -6,6 +6,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -322,6 +323,70 @@ TEST_F(LayoutTest, PreserveAspectFitsTheSpriteInsideItsRectangle) {
   EXPECT_FLOAT_EQ(r.width, 100.0f);
   EXPECT_FLOAT_EQ(r.x, 350.0f);
   EXPECT_FLOAT_EQ(r.y, 250.0f);
+}
+
+TEST_F(LayoutTest, GridPlacesActiveChildrenInCells) {
+  GameObject* canvas = MakeCanvas();
+  // A level panel from (100, 100) to (600, 400).
+  GameObject* panel = MakeRect(canvas, "Levels", {350, 250}, {500, 300});
+  auto* grid = panel->AddComponent<GridLayoutGroup>();
+  grid->paddingLeft = grid->paddingRight = grid->paddingTop = grid->paddingBottom = 20;
+  grid->cellSize = {100, 80};
+  grid->spacing = {10, 10};
+  std::vector<GameObject*> buttons;
+  for (int i = 0; i < 7; ++i) buttons.push_back(MakeRect(panel, "Level", {0, 0}, {1, 1}));
+  buttons[2]->SetActive(false);  // hidden buttons leave no gap
+  auto cell = [&](int i) {
+    return buttons[static_cast<size_t>(i)]->GetComponent<RectTransform>()->canvasRect();
+  };
+
+  struct Case {
+    GridConstraint constraint;
+    int count;
+    GridCorner corner;
+    TextAnchor align;
+    // Expected bottom-left corners of the first and the last active child.
+    Vector2 first, last;
+  };
+  const Case cases[] = {
+      // 460 wide inside the padding: 4 columns, 2 rows, from the top-left.
+      {GridConstraint::Flexible,
+       0,
+       GridCorner::UpperLeft,
+       TextAnchor::UpperLeft,
+       {120, 300},
+       {230, 210}},
+      {GridConstraint::FixedColumnCount,
+       3,
+       GridCorner::UpperLeft,
+       TextAnchor::UpperLeft,
+       {120, 300},
+       {340, 210}},
+      // Three rows of two; the block is centred in the panel.
+      {GridConstraint::FixedRowCount,
+       3,
+       GridCorner::UpperLeft,
+       TextAnchor::MiddleCenter,
+       {245, 300},
+       {355, 120}},
+      // Filled from the bottom-right: the first child sits there.
+      {GridConstraint::FixedColumnCount,
+       3,
+       GridCorner::LowerRight,
+       TextAnchor::LowerRight,
+       {480, 120},
+       {260, 210}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.constraint) * 10 + static_cast<int>(c.corner));
+    grid->constraint = c.constraint;
+    grid->constraintCount = c.count;
+    grid->startCorner = c.corner;
+    grid->childAlignment = c.align;
+    Canvas::ForceUpdateCanvases();
+    ExpectRect(cell(0), c.first.x, c.first.y, 100, 80);
+    ExpectRect(cell(6), c.last.x, c.last.y, 100, 80);
+  }
 }
 
 }  // namespace
