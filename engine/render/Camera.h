@@ -7,10 +7,8 @@
 // distance in front of the camera. Draw2D works top-left; ScreenToTopLeft converts.
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 

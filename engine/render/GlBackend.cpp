@@ -81,7 +81,6 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform float uShadowBias;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
@@ -443,7 +442,7 @@ class GlBackend final : public RenderBackend {
   struct LitUniforms {
     GLuint program = 0;
     GLint model, viewProj, normalMat, lightViewProj, uvST, color, tex, shadow, lightDir, lightColor,
-        ambient, shadowStrength, shadowTexel, shadowBias, camPos, fogColor, fog;
+        ambient, shadowStrength, shadowBias, camPos, fogColor, fog;
   };
   static constexpr int kVariantLit = 1, kVariantHard = 2, kVariantSoft = 4, kVariantVColor = 8,
                        kVariantFog = 16, kVariantTex = 32;
@@ -475,7 +474,6 @@ class GlBackend final : public RenderBackend {
                   L("uLightColor"),
                   L("uAmbient"),
                   L("uShadowStrength"),
-                  L("uShadowTexel"),
                   L("uShadowBias"),
                   L("uCamPos"),
                   L("uFogColor"),
@@ -738,7 +736,7 @@ class GlBackend final : public RenderBackend {
 
   void CollectItems();
   bool RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats);
-  void RenderCamera(Camera* cam, Light* sun, int screenW, int screenH, RenderStats& stats);
+  void RenderCamera(Camera* cam, Light* sun, RenderStats& stats);
   void DrawSky(Camera* cam, const std::shared_ptr<Material>& sky);
   void DrawParticles(Camera* cam, const Matrix4x4& viewProj);
   void DrawOverlay(int w, int h, RenderStats& stats);
@@ -756,7 +754,6 @@ class GlBackend final : public RenderBackend {
   bool shadowOk_ = false;
   bool shadowThisFrame_ = false;
   Matrix4x4 lightViewProj_;
-  float shadowTexel_ = 0;
   float shadowBias_ = 0;
   GLuint emptyVao_ = 0, dynVao_ = 0, dynVbo_ = 0, vao2D_ = 0, vbo2D_ = 0;
   std::shared_ptr<Texture2D> white_, dot_;
@@ -818,7 +815,6 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   lightViewProj_ = proj * FlipZ() * view;
   // The light's depth range (6 radii) maps onto 0..1 in the map.
   shadowBias_ = std::max(0.0f, sun->shadowBias) / (6 * radius);
-  shadowTexel_ = 1.0f / kShadowSize;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, kShadowSize, kShadowSize);
@@ -878,7 +874,7 @@ void GlBackend::DrawSky(Camera* cam, const std::shared_ptr<Material>& sky) {
   glDepthMask(GL_TRUE);
 }
 
-void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStats& stats) {
+void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
   Rect pr = cam->pixelRect();
   int x = static_cast<int>(std::lround(pr.x)), y = static_cast<int>(std::lround(pr.y));
   int w = static_cast<int>(std::lround(pr.width)), h = static_cast<int>(std::lround(pr.height));
@@ -960,7 +956,6 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStat
     }
     SetColor3(u->ambient, RenderSettings::ambientLight);
     glUniform1f(u->shadowStrength, sun ? Mathf::Clamp01(sun->shadowStrength) : 0);
-    glUniform1f(u->shadowTexel, shadowTexel_);
     glUniform1f(u->shadowBias, shadowBias_);
     SetColor3(u->fogColor, RenderSettings::fogColor);
     glUniform2f(u->fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
@@ -1015,8 +1010,6 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, int sw, int sh, RenderStat
   }
   glFrontFace(GL_CW);
   DrawParticles(cam, viewProj);
-  (void)sw;
-  (void)sh;
 }
 
 void GlBackend::DrawParticles(Camera* cam, const Matrix4x4& viewProj) {
@@ -1138,7 +1131,7 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
     shadowThisFrame_ = RenderShadowMap(focus, sun, stats);
     glViewport(0, 0, w, h);
   }
-  for (Camera* cam : cameras) RenderCamera(cam, sun, w, h, stats);
+  for (Camera* cam : cameras) RenderCamera(cam, sun, stats);
   glDisable(GL_SCISSOR_TEST);
   DrawOverlay(w, h, stats);
 
