@@ -142,6 +142,29 @@ void BM_TriggerBookkeeping500Volumes(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerBookkeeping500Volumes)->Unit(benchmark::kMicrosecond);
 
+// A ray cast as the cameras and the drill make them (range(0) metres long), in a level of
+// 1,000 static boxes and 30 bodies: each query first brings the world up to date with what
+// game code moved.
+void BM_RaycastIn1000Colliders(benchmark::State& state) {
+  const float length = static_cast<float>(state.range(0));
+  Log::SetEchoToStderr(false);
+  Engine engine;
+  for (int i = 0; i < 1000; ++i)
+    Box("Wall", {static_cast<float>(i % 40) * 3, 1, static_cast<float>(i / 40) * 3}, {1, 2, 1});
+  for (int i = 0; i < 30; ++i)
+    Box("Crate", {static_cast<float>(i) * 2, 5, -10}, {1, 1, 1})->AddComponent<Rigidbody>();
+  engine.Step(0.02);
+  RaycastHit hit;
+  long long hits = 0;
+  float z = 0;
+  for (auto _ : state) {
+    z = z > 70 ? 0 : z + 0.37f;
+    hits += Physics::Raycast({-5, 1, z}, {1, 0, 0.05f}, hit, length) ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_RaycastIn1000Colliders)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -266,7 +266,7 @@ bool World::Accepts(const ColliderRec* c, int mask, bool hitTriggers) const {
 bool World::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int mask,
                     QueryTriggerInteraction q, RaycastHit* hit, std::vector<RaycastHit>* all,
                     const ColliderRec* only) {
-  Sync();
+  Sync(false);
   Vector3 d = dir.normalized();
   if (d.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
   float len = std::min(maxDistance, kMaxRay);
@@ -306,7 +306,7 @@ bool World::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance
 
 bool World::SphereCast(const Vector3& origin, float radius, const Vector3& dir, float maxDistance,
                        int mask, QueryTriggerInteraction q, RaycastHit* hit) {
-  Sync();
+  Sync(false);
   Vector3 d = dir.normalized();
   if (d.sqrMagnitude() == 0 || !(maxDistance > 0) || !(radius > 0)) return false;
   float len = std::min(maxDistance, kMaxRay);
@@ -327,7 +327,7 @@ bool World::SphereCast(const Vector3& origin, float radius, const Vector3& dir, 
 
 std::vector<Collider*> World::OverlapSphere(const Vector3& center, float r, int mask,
                                             QueryTriggerInteraction q) {
-  Sync();
+  Sync(false);
   std::vector<Collider*> out;
   if (!(r > 0)) return out;
   btSphereShape sphere(r);

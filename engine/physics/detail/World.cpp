@@ -259,6 +259,7 @@ void World::AddCollider(Collider* c) {
   c->rec_ = rec.get();
   colliders_.push_back(std::move(rec));
   attachDirty_ = true;
+  shapesPending_ = true;
 }
 
 void World::RemoveCollider(Collider* c) {
@@ -618,48 +619,57 @@ void World::ConfigureBody(BodyRec& b) {
 
 // --- Sync -----------------------------------------------------------------------------------
 
-void World::Sync() {
+void World::Sync(bool full) {
   // Attachments: a collider belongs to the nearest enabled Rigidbody on its object or above.
-  for (auto& cp : colliders_) {
-    ColliderRec& c = *cp;
-    Transform* parent = c.tf->parent();
-    if (attachDirty_ || parent != c.seenParent) c.attachDirty = true;
-    if (!c.attachDirty) continue;
-    c.attachDirty = false;
-    c.seenParent = parent;
-    Rigidbody* rb = c.col->GetComponentInParent<Rigidbody>();
-    BodyRec* nb = rb ? rb->rec_ : nullptr;
-    if (nb == c.body && !c.shapeDirty && (c.inWorld || c.wheel)) continue;
-    Detach(c);
-    c.body = nb;
-    c.shapeDirty = true;
+  // A query between steps only settles what was added or removed; reparenting and field
+  // changes made by game code wait for the step.
+  if (full || attachDirty_) {
+    for (auto& cp : colliders_) {
+      ColliderRec& c = *cp;
+      Transform* parent = c.tf->parent();
+      if (attachDirty_ || parent != c.seenParent) c.attachDirty = true;
+      if (!c.attachDirty) continue;
+      c.attachDirty = false;
+      c.seenParent = parent;
+      Rigidbody* rb = c.col->GetComponentInParent<Rigidbody>();
+      BodyRec* nb = rb ? rb->rec_ : nullptr;
+      if (nb == c.body && !c.shapeDirty && (c.inWorld || c.wheel)) continue;
+      Detach(c);
+      c.body = nb;
+      c.shapeDirty = true;
+      shapesPending_ = true;
+    }
+    attachDirty_ = false;
   }
-  attachDirty_ = false;
 
   // Shapes and the trigger flag.
-  for (auto& cp : colliders_) {
-    ColliderRec& c = *cp;
-    bool changed = false;
-    UpdateSignature(c, &changed);
-    if (!changed && !c.shapeDirty) continue;
-    c.shapeDirty = false;
-    RemoveFromBullet(c);
-    if (BodyRec* b = c.body) {
-      for (auto* list : {&b->solids, &b->triggers, &b->wheels})
-        list->erase(std::remove(list->begin(), list->end(), &c), list->end());
-      b->structureDirty = true;
+  if (full || shapesPending_) {
+    for (auto& cp : colliders_) {
+      ColliderRec& c = *cp;
+      if (!full && !c.shapeDirty) continue;
+      bool changed = false;
+      UpdateSignature(c, &changed);
+      if (!changed && !c.shapeDirty) continue;
+      c.shapeDirty = false;
+      RemoveFromBullet(c);
+      if (BodyRec* b = c.body) {
+        for (auto* list : {&b->solids, &b->triggers, &b->wheels})
+          list->erase(std::remove(list->begin(), list->end(), &c), list->end());
+        b->structureDirty = true;
+      }
+      c.asTrigger = c.col->isTrigger && !c.wheel;
+      if (!BuildShape(c) && !c.wheel) continue;
+      if (BodyRec* b = c.body) {
+        auto& list = c.wheel ? b->wheels : (c.asTrigger ? b->triggers : b->solids);
+        list.push_back(&c);
+        std::sort(list.begin(), list.end(),
+                  [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
+      } else {
+        AddToBullet(c);
+        c.seenVersion = c.tf->poseVersion();
+      }
     }
-    c.asTrigger = c.col->isTrigger && !c.wheel;
-    if (!BuildShape(c) && !c.wheel) continue;
-    if (BodyRec* b = c.body) {
-      auto& list = c.wheel ? b->wheels : (c.asTrigger ? b->triggers : b->solids);
-      list.push_back(&c);
-      std::sort(list.begin(), list.end(),
-                [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
-    } else {
-      AddToBullet(c);
-      c.seenVersion = c.tf->poseVersion();
-    }
+    shapesPending_ = false;
   }
 
   // Bodies: structure, settings, then poses set by game code.
@@ -670,7 +680,7 @@ void World::Sync() {
       b.seenParent = t->parent();
       b.structureDirty = true;
     }
-    if (!b.structureDirty) ConfigureBody(b);
+    if (!b.structureDirty && full) ConfigureBody(b);
     if (b.structureDirty) {
       RebuildBody(b);
       continue;
@@ -793,7 +803,7 @@ void World::FixedStep(float dt) {
   using Clock = std::chrono::steady_clock;
   auto t0 = Clock::now();
   suppressEvents_ = false;
-  Sync();
+  Sync(true);
   for (auto& bp : bodies_) {
     if (!bp->inWorld) continue;
     bp->preVelocity = FromBt(bp->body->getLinearVelocity());

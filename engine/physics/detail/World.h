@@ -134,7 +134,9 @@ class World final : public EngineSystem {
   void RemoveCollider(Collider* c);
 
   // Brings Bullet in line with the scene: attachments, shapes, fields, moved transforms.
-  void Sync();
+  // `full` also takes in field changes (shape sizes, trigger flags, body settings); queries
+  // between steps only need what moved, was added or was removed.
+  void Sync(bool full = true);
 
   // Queries.
   bool Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int mask,
@@ -221,6 +223,7 @@ class World final : public EngineSystem {
   std::vector<std::unique_ptr<BodyRec>> bodies_;
   std::vector<std::unique_ptr<ColliderRec>> colliders_;
   bool attachDirty_ = true;
+  bool shapesPending_ = true;
   uint64_t nextSeq_ = 1;
   uint64_t stamp_ = 0;
   std::map<PairKey, PairState> pairs_;
