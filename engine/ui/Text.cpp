@@ -34,7 +34,13 @@ struct Broken {
 std::vector<Broken> Break(Font::Data& fd, const std::string& text, float size, float maxWidth,
                           bool* overflowed) {
   std::vector<Broken> lines;
-  std::vector<int> cps = DecodeUtf8(text);
+  std::vector<int> cps;
+  // Tabs read as spaces; carriage returns and other control characters draw nothing.
+  for (int cp : DecodeUtf8(text)) {
+    if (cp == '\t') cp = ' ';
+    if (cp < 32 && cp != '\n') continue;
+    cps.push_back(cp);
+  }
   auto widthOf = [&](size_t b, size_t e) {
     float w = 0;
     for (size_t i = b; i < e; ++i) {

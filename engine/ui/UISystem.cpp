@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/TouchPad.h"
@@ -174,6 +175,7 @@ unsigned UiKindOf(const Component* c) {
   if (dynamic_cast<const InputField*>(c)) k |= kInputField;
   if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
   if (dynamic_cast<const GridLayoutGroup*>(c)) k |= kGrid;
+  if (dynamic_cast<const Shadow*>(c)) k |= kShadow;
   kinds.emplace(t, k);
   return k;
 }
@@ -383,6 +385,25 @@ void UISystem::BeginFrame() {
   InputSystem::SetInputPhase(false);
 }
 
+namespace {
+
+// Draws the graphic again in the shadow's colour at the shadow's offsets, under the graphic.
+void DrawShadow(Graphic& g, const Shadow& sh, const UIDrawContext& ctx, const Rect& r) {
+  Color keepColor = g.color, keepTint = g.tint;
+  Color c = sh.effectColor;
+  if (sh.useGraphicAlpha) c.a *= keepColor.a * keepTint.a;
+  g.color = c;
+  g.tint = Color::white();
+  Vector2 d = sh.effectDistance;
+  const Vector2 offsets[4] = {d, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y}};
+  for (int i = 0; i < (sh.outline ? 4 : 1); ++i)
+    g.Populate(ctx, {r.x + offsets[i].x, r.y + offsets[i].y, r.width, r.height});
+  g.color = keepColor;
+  g.tint = keepTint;
+}
+
+}  // namespace
+
 void UISystem::BuildDrawLists() {
   Impl& m = *impl_;
   Layout();
@@ -418,10 +439,16 @@ void UISystem::BuildDrawLists() {
     for (const Node& n : pass.nodes) {
       if (n.alpha <= 0.0f) continue;
       ctx.alpha = n.alpha;
+      const Shadow* shadow = nullptr;
+      for (auto& comp : n.go->components())
+        if (!comp->destroyRequested() && comp->enabled() && (UiKindOf(comp.get()) & kShadow))
+          shadow = static_cast<const Shadow*>(comp.get());
       for (auto& comp : n.go->components()) {
         if (comp->destroyRequested() || !comp->enabled() || !(UiKindOf(comp.get()) & kGraphic))
           continue;
-        static_cast<Graphic*>(comp.get())->Populate(ctx, n.rect);
+        auto* g = static_cast<Graphic*>(comp.get());
+        if (shadow) DrawShadow(*g, *shadow, ctx, n.rect);
+        g->Populate(ctx, n.rect);
       }
     }
   }

@@ -17,6 +17,7 @@ enum UiKind : unsigned {
   kInputField = 64,
   kSelectable = 128,
   kGrid = 256,
+  kShadow = 512,
 };
 
 unsigned UiKindOf(const Component* c);

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
@@ -225,9 +226,11 @@ TEST_F(LayoutTest, TextWrapsAlignsAndFits) {
   EXPECT_EQ(joined, t->text);
 
   // An explicit line break always starts a new line; overflow keeps long lines whole.
-  t->text = "A\nB";
+  t->text = "A\r\nB\tC";
   t->horizontalOverflow = HorizontalWrapMode::Overflow;
-  EXPECT_EQ(t->LayoutLines({200, 300}).size(), 2u);
+  ASSERT_EQ(t->LayoutLines({200, 300}).size(), 2u);
+  EXPECT_EQ(t->LayoutLines({200, 300})[0].text, "A");
+  EXPECT_EQ(t->LayoutLines({200, 300})[1].text, "B C");
 
   // Best fit shrinks the size until the text fits in the box.
   t->text = "A rather long instruction for a small box";
@@ -387,6 +390,36 @@ TEST_F(LayoutTest, GridPlacesActiveChildrenInCells) {
     ExpectRect(cell(0), c.first.x, c.first.y, 100, 80);
     ExpectRect(cell(6), c.last.x, c.last.y, 100, 80);
   }
+}
+
+TEST_F(LayoutTest, ShadowDrawsAnOffsetCopyUnderTheGraphic) {
+  GameObject* canvas = MakeCanvas();
+  GameObject* go = MakeRect(canvas, "Badge", {300, 200}, {100, 50});
+  go->GetComponent<Image>()->color = Color{1, 1, 0, 0.5f};
+  auto* sh = go->AddComponent<Shadow>();
+  sh->effectDistance = {4, -3};
+  auto& ui = engine->GetSystem<UISystem>();
+  ui.BuildDrawLists();
+  const DrawList2D* list = ui.DrawListOf(canvas->GetComponent<Canvas>());
+  ASSERT_EQ(list->vertices.size(), 12u);
+  // First the shadow: 4 right and 3 down (the draw list runs top-down), black at half the
+  // graphic's alpha; then the graphic in its own colour at its place.
+  float sx = 1e9f, gx = 1e9f, sy = 1e9f, gy = 1e9f;
+  for (size_t i = 0; i < 6; ++i) {
+    sx = std::min(sx, list->vertices[i].pos.x);
+    sy = std::min(sy, list->vertices[i].pos.y);
+    EXPECT_EQ(list->vertices[i].color, (Color{0, 0, 0, 0.25f}));
+  }
+  for (size_t i = 6; i < 12; ++i) {
+    gx = std::min(gx, list->vertices[i].pos.x);
+    gy = std::min(gy, list->vertices[i].pos.y);
+    EXPECT_EQ(list->vertices[i].color, (Color{1, 1, 0, 0.5f}));
+  }
+  EXPECT_FLOAT_EQ(sx - gx, 4.0f);
+  EXPECT_FLOAT_EQ(sy - gy, 3.0f);
+  sh->outline = true;
+  ui.BuildDrawLists();
+  EXPECT_EQ(ui.DrawListOf(canvas->GetComponent<Canvas>())->vertices.size(), 30u);
 }
 
 }  // namespace
