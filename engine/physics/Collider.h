@@ -46,7 +46,8 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
-  // Scene-set fields; changes made by game code take effect at the next step or query.
+  // Scene-set fields; changes made by game code take effect at the next physics step (or at
+  // Physics::SyncTransforms).
   bool isTrigger = false;
   float friction = 0.6f;
   float bounciness = 0.0f;

@@ -73,7 +73,8 @@ class Physics {
       const Vector3& center, float radius, int layerMask = kAllLayers,
       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
-  // Pushes pending Transform and field changes into the world now (queries do it themselves).
+  // Pushes pending field changes (sizes, trigger flags, body settings) into the world now.
+  // Queries always see colliders where game code moved them, added or removed this frame.
   static void SyncTransforms();
 
   // Cost of the physics fixed steps so far: all of FixedStep and AfterFixedStep, and the part

@@ -40,7 +40,8 @@ class Rigidbody final : public Component {
   Rigidbody() = default;
   ~Rigidbody() override;
 
-  // Scene-set fields. Changes made by game code take effect at the next physics step or query.
+  // Scene-set fields. Changes made by game code take effect at the next physics step (or at
+  // Physics::SyncTransforms); forces added meanwhile already use the new mass.
   float mass = 1.0f;
   float drag = 0.0f;          // linear damping per second
   float angularDrag = 0.05f;  // angular damping per second

@@ -123,20 +123,38 @@ TEST_F(Wheels, SteeringTurnsTheCar) {
   EXPECT_LT(Heading(car), before - 20.0f);
 }
 
-TEST_F(Wheels, ClimbsARamp) {
+// Machines from one to three tonnes, each with motor torque for the same acceleration.
+class RampClimb : public Wheels, public ::testing::WithParamInterface<float> {};
+
+TEST_P(RampClimb, ClimbsARampOntoThePlateau) {
+  float mass = GetParam();
   // A 10° ramp from z 10 to z 30, up to a plateau at 3.5 m.
   GameObject* ramp = MakeObject("Ramp", {0, 0, 0});
   ramp->AddComponent<MeshCollider>()->SetMesh(
       {{-4, 0, 10}, {-4, 3.5f, 30}, {4, 3.5f, 30}, {4, 0, 10}}, {0, 1, 2, 0, 2, 3});
   GameObject* top = MakeObject("Plateau", {0, 3.0f, 45});
   AddBox(top, {8, 1, 30});
-  TestCar car = MakeCar({0, 0.1f, 0});
+  TestCar car = MakeCar({0, 0.1f, 0}, mass);
   Frames(20);
-  car.Motor(900);
-  Frames(280);
+  car.Motor(0.6f * mass);
+  float highest = 0;
+  for (int i = 0; i < 280; ++i) {
+    Frame();
+    highest = std::max(highest, car.rb->transform()->position().y);
+    if (i == 140) {
+      // Half-way up the slope, pulling: both driven wheels grip.
+      EXPECT_TRUE(car.rearLeft->isGrounded());
+      EXPECT_TRUE(car.rearRight->isGrounded());
+    }
+  }
   EXPECT_GT(car.rb->transform()->position().z, 32.0f);
   EXPECT_NEAR(car.rb->transform()->position().y, 3.6f, 0.15f);
+  EXPECT_LT(highest, 4.2f);  // no leap off the crest
+  // Upright on the plateau.
+  EXPECT_GT(car.rb->transform()->up().y, 0.99f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Masses, RampClimb, ::testing::Values(1000.0f, 1500.0f, 3000.0f));
 
 TEST_F(Wheels, HeldOnARampByTheBrake) {
   GameObject* ramp = MakeObject("Ramp", {0, 0, 0});
