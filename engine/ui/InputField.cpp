@@ -137,7 +137,10 @@ void InputField::ProcessTyping() {
 }
 
 void InputField::ShowText() {
-  if (Text* t = textComponent.Get()) t->text = text + (caretVisible() ? "|" : "");
+  if (Text* t = textComponent.Get()) {
+    t->text = text;
+    t->showCaret = caretVisible();
+  }
   if (Graphic* p = placeholder.Get()) p->SetEnabled(text.empty() && !focused_);
 }
 

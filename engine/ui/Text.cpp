@@ -206,7 +206,7 @@ std::vector<Text::Line> Text::ComputeLines(Vector2 rectSize, int* usedSize) cons
 }
 
 void Text::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
-  if (!ctx.list || text.empty()) return;
+  if (!ctx.list || (text.empty() && !showCaret)) return;
   Color c = drawColor();
   c.a *= ctx.alpha;
   if (c.a <= 0.0f) return;
@@ -251,6 +251,22 @@ void Text::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
     }
   }
   if (!tris.empty()) ctx.list->AddTriangles(atlas.texture, tris.data(), tris.size());
+  if (showCaret) {
+    // After the last character of the last line; an empty text puts it where a line starts.
+    int a = static_cast<int>(alignment);
+    float x = p.x, top = p.y;
+    if (!lines.empty()) {
+      const Line& l = lines.back();
+      x += (l.x + l.width) * ppu;
+      top += l.y * ppu + halfLeading;
+    } else {
+      float w = local.x * ppu, h = local.y * ppu;
+      x += (a % 3) * 0.5f * w;
+      top += (a / 3) * 0.5f * (h - lineH);
+    }
+    float wCaret = std::max(1.0f, std::round(used * ppu * 0.08f));
+    ctx.list->AddQuad(nullptr, {x + wCaret * 0.5f, top + lineH * 0.1f, wCaret, lineH * 0.8f}, c);
+  }
 }
 
 BS_REGISTER_COMPONENT(Text) {

@@ -43,6 +43,9 @@ class Text : public Graphic {
   int resizeTextMinSize = 10;
   int resizeTextMaxSize = 40;
 
+  // Set by an input field that has the focus: a caret is drawn after the last character.
+  bool showCaret = false;
+
   // Width and height the text takes unwrapped, in canvas units.
   float preferredWidth() const;
   float preferredHeight() const;

@@ -5,6 +5,7 @@
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/input/Input.h"
+#include "engine/render/Draw2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -311,7 +312,25 @@ TEST_F(InputFieldTest, TypedTextEndsUpInTheFieldAndEndEditReportsIt) {
   Type("\xC3\xAB");
   Frame();
   EXPECT_EQ(field->text, "Zo\xC3\xAB");
-  EXPECT_EQ(field->textComponent->text, "Zo\xC3\xAB|");
+  EXPECT_EQ(field->textComponent->text, "Zo\xC3\xAB");
+  EXPECT_TRUE(field->textComponent->showCaret);
+  {
+    // The caret is a plain quad right of the last glyph.
+    auto& ui = engine->GetSystem<UISystem>();
+    ui.BuildDrawLists();
+    const DrawList2D* list = ui.DrawListOf(field->GetComponentInParent<Canvas>());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->batches.size(), 2u);
+    const DrawList2D::Batch& caret = list->batches.back();
+    const DrawList2D::Batch& glyphs = list->batches[list->batches.size() - 2];
+    EXPECT_FALSE(caret.texture);
+    EXPECT_TRUE(glyphs.texture);
+    float glyphRight = 0;
+    for (size_t i = glyphs.first; i < glyphs.first + glyphs.count; ++i)
+      glyphRight = std::max(glyphRight, list->vertices[i].pos.x);
+    EXPECT_GE(list->vertices[caret.first].pos.x, glyphRight);
+    EXPECT_LT(list->vertices[caret.first].pos.x, glyphRight + 10);
+  }
   EXPECT_FALSE(field->placeholder->enabled());
   KeyTap(SDLK_RETURN);
   Frame();
@@ -319,7 +338,7 @@ TEST_F(InputFieldTest, TypedTextEndsUpInTheFieldAndEndEditReportsIt) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0], "Zo\xC3\xAB");
   Frame();
-  EXPECT_EQ(field->textComponent->text, "Zo\xC3\xAB");
+  EXPECT_FALSE(field->textComponent->showCaret);
   // A tap elsewhere also ends the edit.
   Click({300, 300});
   Click({900, 600});
