@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/data/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -262,6 +264,25 @@ TEST_F(Triggers, SleepingBodyHearsTheZoneMoveAway) {
   Frames(5);
   EXPECT_EQ(zoneLog->Changes(),
             (std::vector<std::string>{"Enter:Crate", "Exit:Crate", "Enter:Crate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Triggers, ArmSwingingInsideStaysInside) {
+  Rigidbody* machine = Visitor("Machine");
+  machine->transform()->SetPosition({0, 0, -4});
+  GameObject* arm = MakeObject("Arm", {0, 0, 4}, machine->gameObject());
+  AddBox(arm, {0.4f, 0.4f, 0.4f});
+  for (int i = 0; i < 30; ++i) {
+    // Small moves every frame, always within the zone.
+    arm->transform()->SetLocalPosition({0.3f * std::sin(i * 0.5f), 0.2f * std::cos(i * 0.3f), 4});
+    arm->transform()->SetLocalRotation(Quaternion::Euler(0, 10.0f * i, 0));
+    Frame();
+  }
+  EXPECT_EQ(zoneLog->Changes(), std::vector<std::string>{"Enter:Arm"});
+  EXPECT_EQ(zoneLog->Count("Stay:Arm"), 29);
 }
 
 }  // namespace
