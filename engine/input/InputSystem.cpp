@@ -210,6 +210,9 @@ InputSystem::InputSystem() : state_(std::make_unique<State>()) {
     // Fingers are routed as fingers; the pointer copy of the first finger is made here, so
     // SDL's own copies of touches as mouse events are ignored below.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The phone's back key comes to the game as Escape (menus go back with it) instead of
+    // closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_JoystickEventState(SDL_ENABLE);
     SDL_GameControllerEventState(SDL_ENABLE);
     // Text events only while an input field has the focus.

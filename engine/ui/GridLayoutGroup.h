@@ -1,6 +1,7 @@
 // Places the active children of a rectangle in a grid of equal cells (level buttons, avatar
 // and flag choices), so scene files need not position each one. The children's anchors, size
-// and position are written by every layout pass; their own values are overridden.
+// and position are written by every layout pass; their own values are overridden. A single row
+// is FixedRowCount 1, a single column FixedColumnCount 1.
 #pragma once
 
 #include "engine/scene/Component.h"
