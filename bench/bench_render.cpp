@@ -74,6 +74,7 @@ void BM_FrameOfLitPrimitives(benchmark::State& state) {
     benchmark::DoNotOptimize(render.TakeCapture());
   }
   state.counters["drawCalls"] = render.stats().drawCalls;
+  state.counters["objects"] = render.stats().objects;
   state.counters["shadowCasters"] = render.stats().shadowCasters;
   state.counters["triangles"] = render.stats().triangles;
 }

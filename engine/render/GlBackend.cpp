@@ -39,21 +39,25 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+// Per object (instanced): placement, normal matrix, colour, texture offset and scale.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormal;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iUvST;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform mat4 uLightViewProj;
-uniform vec4 uUvST;
+flat out vec4 vTint;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vLight;
 out vec3 vWorld;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
+  vec4 w = iModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
-  vec2 t = aUv * uUvST.xy + uUvST.zw;
+  vNormal = iNormal * aNormal;
+  vTint = iColor;
+  vec2 t = aUv * iUvST.xy + iUvST.zw;
   // Mesh uvs start at the bottom of the image; our images are stored from the top.
   vUv = vec2(t.x, 1.0 - t.y);
   vColor = aColor;
@@ -74,7 +78,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vLight;
 in vec3 vWorld;
-uniform vec4 uColor;
+flat in vec4 vTint;
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
 uniform vec3 uLightDir;
@@ -97,7 +101,7 @@ float Shadow(float ndl) {
 }
 #endif
 void main() {
-  vec4 base = uColor;
+  vec4 base = vTint;
 #if TEX
   base *= texture(uTex, vUv);
 #endif
@@ -125,8 +129,9 @@ void main() {
 
 const char* kDepthVs = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp;
-void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+layout(location = 4) in mat4 iModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 const char* kDepthFs = R"(#version 300 es
@@ -404,6 +409,7 @@ class GlBackend final : public RenderBackend {
     glGenBuffers(1, &dynVbo_);
     glGenVertexArrays(1, &vao2D_);
     glGenBuffers(1, &vbo2D_);
+    glGenBuffers(1, &instVbo_);
     SetUpDynamicLayouts();
     white_ = Texture2D::White();
     dot_ = Texture2D::FromPixels(1, 1, {255, 255, 255, 255});
@@ -441,8 +447,8 @@ class GlBackend final : public RenderBackend {
  private:
   struct LitUniforms {
     GLuint program = 0;
-    GLint model, viewProj, normalMat, lightViewProj, uvST, color, tex, shadow, lightDir, lightColor,
-        ambient, shadowStrength, shadowBias, camPos, fogColor, fog;
+    GLint viewProj, lightViewProj, tex, shadow, lightDir, lightColor, ambient, shadowStrength,
+        shadowBias, camPos, fogColor, fog;
   };
   static constexpr int kVariantLit = 1, kVariantHard = 2, kVariantSoft = 4, kVariantVColor = 8,
                        kVariantFog = 16, kVariantTex = 32;
@@ -462,12 +468,8 @@ class GlBackend final : public RenderBackend {
     if (!p) return nullptr;
     auto L = [&](const char* n) { return glGetUniformLocation(p, n); };
     LitUniforms u{p,
-                  L("uModel"),
                   L("uViewProj"),
-                  L("uNormalMat"),
                   L("uLightViewProj"),
-                  L("uUvST"),
-                  L("uColor"),
                   L("uTex"),
                   L("uShadow"),
                   L("uLightDir"),
@@ -495,7 +497,7 @@ class GlBackend final : public RenderBackend {
   } fu_{};
 
   void LookUpUniforms() {
-    du_.mvp = glGetUniformLocation(depth_, "uMvp");
+    du_.mvp = glGetUniformLocation(depth_, "uViewProj");
     auto S = [&](const char* n) { return glGetUniformLocation(sky_, n); };
     su_ = {S("uInvViewProj"), S("uCube"),   S("uCubeTex"), S("uTop"),
            S("uHorizon"),     S("uBottom"), S("uExp")};
@@ -567,8 +569,8 @@ class GlBackend final : public RenderBackend {
       if (shadowTex_) glDeleteTextures(1, &shadowTex_);
       GLuint vaos[] = {emptyVao_, dynVao_, vao2D_};
       glDeleteVertexArrays(3, vaos);
-      GLuint bufs[] = {dynVbo_, vbo2D_};
-      glDeleteBuffers(2, bufs);
+      GLuint bufs[] = {dynVbo_, vbo2D_, instVbo_};
+      glDeleteBuffers(3, bufs);
       SDL_GL_DeleteContext(ctx_);
       ctx_ = nullptr;
     }
@@ -734,6 +736,62 @@ class GlBackend final : public RenderBackend {
     return g.tex;
   }
 
+  // What the instanced attributes read for one object.
+  struct Instance {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float uvST[4];
+  };
+  static_assert(sizeof(Instance) == 33 * sizeof(float));
+
+  static Instance MakeInstance(const DrawItem& it) {
+    Instance in;
+    std::memcpy(in.model, it.model.data(), sizeof in.model);
+    std::memcpy(in.normal, it.normalMat, sizeof in.normal);
+    const Material& m = *it.material;
+    in.color[0] = m.color.r, in.color[1] = m.color.g, in.color[2] = m.color.b,
+    in.color[3] = m.color.a;
+    in.uvST[0] = m.mainTextureScale.x, in.uvST[1] = m.mainTextureScale.y;
+    in.uvST[2] = m.mainTextureOffset.x, in.uvST[3] = m.mainTextureOffset.y;
+    return in;
+  }
+
+  // Uploads this pass's instances in one go; batches then point into it.
+  void UploadInstances(const std::vector<Instance>& v) {
+    glBindBuffer(GL_ARRAY_BUFFER, instVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Instance)), v.data(),
+                 GL_STREAM_DRAW);
+  }
+
+  // Draws `count` instances of a mesh starting at instance `first` of the uploaded ones.
+  void DrawInstances(GpuMesh* g, size_t first, size_t count) {
+    glBindVertexArray(g->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instVbo_);
+    const GLsizei stride = sizeof(Instance);
+    auto at = [&](size_t floats) {
+      return reinterpret_cast<void*>(first * sizeof(Instance) + floats * sizeof(float));
+    };
+    for (int c = 0; c < 4; ++c) {
+      glEnableVertexAttribArray(4 + c);
+      glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, at(c * 4));
+      glVertexAttribDivisor(4 + c, 1);
+    }
+    for (int c = 0; c < 3; ++c) {
+      glEnableVertexAttribArray(8 + c);
+      glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(16 + c * 3));
+      glVertexAttribDivisor(8 + c, 1);
+    }
+    glEnableVertexAttribArray(11);
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(25));
+    glVertexAttribDivisor(11, 1);
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, at(29));
+    glVertexAttribDivisor(12, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+  }
+
   void CollectItems();
   bool RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats);
   void RenderCamera(Camera* cam, Light* sun, RenderStats& stats);
@@ -755,7 +813,8 @@ class GlBackend final : public RenderBackend {
   bool shadowThisFrame_ = false;
   Matrix4x4 lightViewProj_;
   float shadowBias_ = 0;
-  GLuint emptyVao_ = 0, dynVao_ = 0, dynVbo_ = 0, vao2D_ = 0, vbo2D_ = 0;
+  GLuint emptyVao_ = 0, dynVao_ = 0, dynVbo_ = 0, vao2D_ = 0, vbo2D_ = 0, instVbo_ = 0;
+  std::vector<Instance> instances_;
   std::shared_ptr<Texture2D> white_, dot_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture2D*, GpuTexture> textures_;
@@ -831,16 +890,26 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.0f, 1.0f);
   glUseProgram(depth_);
+  SetMat4(du_.mvp, lightViewProj_);
   Frustum fr(lightViewProj_);
+  std::vector<const DrawItem*> casters;
   for (const DrawItem& it : items_) {
     if (!it.renderer->castShadows || it.material->isTransparent()) continue;
-    if (!fr.Visible(it.bounds)) continue;
-    GpuMesh* g = Upload(it.mesh);
-    SetMat4(du_.mvp, lightViewProj_ * it.model);
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
-    ++stats.shadowCasters;
+    if (fr.Visible(it.bounds)) casters.push_back(&it);
   }
+  // Depth only: every caster of one mesh in one draw.
+  std::sort(casters.begin(), casters.end(),
+            [](const DrawItem* a, const DrawItem* b) { return a->mesh.get() < b->mesh.get(); });
+  instances_.clear();
+  for (const DrawItem* it : casters) instances_.push_back(MakeInstance(*it));
+  UploadInstances(instances_);
+  for (size_t i = 0; i < casters.size();) {
+    size_t j = i + 1;
+    while (j < casters.size() && casters[j]->mesh == casters[i]->mesh) ++j;
+    DrawInstances(Upload(casters[i]->mesh), i, j - i);
+    i = j;
+  }
+  stats.shadowCasters = static_cast<int>(casters.size());
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -923,12 +992,28 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
     Entry e{key, (it.bounds.center - camPos).sqrMagnitude(), &it};
     (m.isTransparent() ? transparent : opaque).push_back(e);
   }
-  // Opaque: one program at a time, near to far so hidden pixels are rejected early.
+  // Opaque: one program at a time, and objects that share mesh, texture and winding in one
+  // instanced draw; near to far within that, so hidden pixels are rejected early.
+  auto sameBatch = [](const Entry& a, const Entry& b) {
+    return a.key == b.key && a.item->mesh == b.item->mesh &&
+           a.item->material->mainTexture == b.item->material->mainTexture &&
+           a.item->mirrored == b.item->mirrored;
+  };
   std::sort(opaque.begin(), opaque.end(), [](const Entry& a, const Entry& b) {
-    return a.key != b.key ? a.key < b.key : a.dist < b.dist;
+    if (a.key != b.key) return a.key < b.key;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    const Texture2D* ta = a.item->material->mainTexture.get();
+    const Texture2D* tb = b.item->material->mainTexture.get();
+    if (ta != tb) return ta < tb;
+    if (a.item->mirrored != b.item->mirrored) return b.item->mirrored;
+    return a.dist < b.dist;
   });
   std::sort(transparent.begin(), transparent.end(),
             [](const Entry& a, const Entry& b) { return a.dist > b.dist; });
+  instances_.clear();
+  for (const Entry& e : opaque) instances_.push_back(MakeInstance(*e.item));
+  for (const Entry& e : transparent) instances_.push_back(MakeInstance(*e.item));
+  UploadInstances(instances_);
 
   LitUniforms* u = nullptr;
   int currentKey = -1;
@@ -963,26 +1048,23 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
     glUniform1i(u->tex, 0);
   };
   bool frontCw = true;
-  auto draw = [&](const Entry& e) {
+  // Draws list[i, j) (one batch) whose instances start at `base` + i.
+  auto draw = [&](const std::vector<Entry>& list, size_t i, size_t j, size_t base) {
+    const Entry& e = list[i];
     use(e.key);
     if (!u) return;
     const DrawItem& it = *e.item;
     GpuMesh* g = Upload(it.mesh);
-    const Material& m = *it.material;
-    SetMat4(u->model, it.model);
-    glUniformMatrix3fv(u->normalMat, 1, GL_FALSE, it.normalMat);
-    glUniform4f(u->uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
-    glUniform4f(u->color, m.color.r, m.color.g, m.color.b, m.color.a);
-    if (m.mainTexture) glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture));
+    if (it.material->mainTexture)
+      glBindTexture(GL_TEXTURE_2D, TextureName(it.material->mainTexture));
     if (it.mirrored == frontCw) {
       frontCw = !it.mirrored;
       glFrontFace(frontCw ? GL_CW : GL_CCW);
     }
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    DrawInstances(g, base + i, j - i);
     ++stats.drawCalls;
-    stats.triangles += g->count / 3;
+    stats.objects += static_cast<int>(j - i);
+    stats.triangles += g->count / 3 * static_cast<int>(j - i);
   };
 
   glEnable(GL_DEPTH_TEST);
@@ -994,7 +1076,12 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
-  for (const Entry& e : opaque) draw(e);
+  for (size_t i = 0; i < opaque.size();) {
+    size_t j = i + 1;
+    while (j < opaque.size() && sameBatch(opaque[i], opaque[j])) ++j;
+    draw(opaque, i, j, 0);
+    i = j;
+  }
   // The sky fills only what the opaque objects left uncovered.
   if (drawSky) DrawSky(cam, sky);
   if (!transparent.empty()) {
@@ -1004,7 +1091,7 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     currentKey = -1;
-    for (const Entry& e : transparent) draw(e);
+    for (size_t i = 0; i < transparent.size(); ++i) draw(transparent, i, i + 1, opaque.size());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }

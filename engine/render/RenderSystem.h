@@ -15,7 +15,8 @@ class RenderBackend;
 
 struct RenderStats {
   int cameras = 0;
-  int drawCalls = 0;
+  int drawCalls = 0;  // GL draws of surfaces (objects sharing a mesh draw together)
+  int objects = 0;    // surfaces drawn, over all cameras
   int triangles = 0;
   int shadowCasters = 0;
   int overlayTriangles = 0;
