@@ -41,8 +41,9 @@ class MinimapController : public Behaviour {
   Color backgroundColor{0.36f, 0.52f, 0.30f, 1.0f};
   Color playerColor{0.2f, 0.6f, 1.0f, 1.0f};
   Color frameColor{1.0f, 1.0f, 1.0f, 0.9f};
-  // Above the game's UI; the fader (100000) stays on top.
-  int layer = 5000;
+  // Just under the canvases (sorting order 0 and up), so pause and outcome panels cover the
+  // map's frame and markers as they cover its picture; the fader stays on top of all.
+  int layer = -1;
 
   void SetPlayer(Transform* t) { player = t; }
   // The first minimap of the scene.
