@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/Commands.h"
+#include "app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
@@ -82,6 +83,15 @@ int RunScreenshot(const Options& o) {
   if (!render.ok() || render.isNull()) return 1;
   CreateSystems(engine);
   if (!engine.LoadSceneNow(index)) return 1;
+  // A scripted player can bring the scene to the moment worth a picture (a closed dialog,
+  // a truck on the move).
+  if (!o.inputScript.empty()) {
+    std::string error;
+    if (!LoadInputScript(o.inputScript, error)) {
+      bs::Log::Error("Input script: " + error);
+      return 2;
+    }
+  }
   // The scene runs on a steady 60 frames a second up to the moment of the picture, so the
   // same command gives the same image.
   const double dt = 1.0 / 60.0;

@@ -149,6 +149,8 @@ BS_REGISTER_COMPONENT(Image) {
   RegisterGraphicFields(r);
   r.Field("sprite", &Image::sprite);
   r.Field("type", &Image::type);
+  // "type" names the component in scene files, so files set the image type by this name.
+  r.Field("imageType", &Image::type);
   r.Field("fillMethod", &Image::fillMethod);
   r.Field("fillOrigin", &Image::fillOrigin);
   r.Field("fillAmount", &Image::fillAmount);

@@ -1,0 +1,27 @@
+#include "game/frontend/GSF_QuickStart.h"
+
+#include <string>
+
+#include "engine/data/Registry.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
+
+void GSF_QuickStart::LoadLevel(int level) {
+  if (level < 1) {
+    bs::Log::Warning("No level " + std::to_string(level) + " to start in the inspector !");
+    return;
+  }
+  PrefKeys::SelectedMode.Set(mode);
+  GameManager& gm = GameManager::Instance();
+  gm.CurrentLevel = level;
+  // The house spawns its own vehicle per level; the first one is the one a player owns.
+  gm.CurrentPlayer = 0;
+  bs::SceneManager::LoadScene("GamePlay");
+}
+
+BS_REGISTER_COMPONENT(GSF_QuickStart) {
+  r.Field("mode", &GSF_QuickStart::mode);
+  r.Op("LoadLevel", &GSF_QuickStart::LoadLevel);
+}

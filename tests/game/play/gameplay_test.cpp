@@ -1,0 +1,309 @@
+// The shipped scenes, played headless: every scene of the build list loads cleanly, the house's
+// first level is won by holding the on-screen forward button, and a level bot wins every house
+// level in turn through the next-level button, leaving the player's progress behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Log.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/vehicles/CarController.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveData.h"
+#include "game/level/GSF_GameController.h"
+#include "tests/support/StoreSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's build list (app/BuildList.cpp is not linked into the tests).
+void InstallShippedBuildList() {
+  bs::SceneManager::SetBuildList({
+      {"Startup", "scenes/Startup.json", nullptr},
+      {"MainMenu", "scenes/Startup.json", nullptr},
+      {"LevelSelection", "scenes/Startup.json", nullptr},
+      {"GamePlay", "scenes/GamePlay.json", nullptr},
+  });
+}
+
+constexpr int kGamePlay = 3;
+constexpr int kFinger = 7;
+
+class GamePlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("BUILDSITE_CONTENT");
+    GameManager::ResetForTests();
+    SaveData::Instance.reset();
+    bs::Analytics::Reset();
+    bs::AudioListener::pause = false;
+    bs::RenderSettings::skybox = nullptr;
+    log_ = std::make_unique<bs::LogCapture>();
+    engine_ = std::make_unique<bs::Engine>();
+    InstallShippedBuildList();
+  }
+  void TearDown() override {
+    engine_.reset();
+    log_.reset();
+    bs::Time::SetTimeScale(1);
+  }
+
+  // Starts a house level as the level panel would.
+  GSF_GameController* StartHouseLevel(int level) {
+    bs::PlayerPrefs::SetInt("SelectedMode", 0);
+    GameManager::Instance().CurrentLevel = level;
+    EXPECT_TRUE(engine_->LoadSceneNow(kGamePlay));
+    engine_->RunFrames(1, 50);
+    return Controller();
+  }
+
+  GSF_GameController* Controller() {
+    bs::GameObject* go = bs::GameObject::FindWithTag("GameController");
+    return go ? go->GetComponent<GSF_GameController>() : nullptr;
+  }
+
+  bs::GameObject* Obj(const std::string& path) {
+    std::string first = path.substr(0, path.find('/'));
+    for (bs::GameObject* root : engine_->activeScene().GetRootGameObjects()) {
+      if (root->name() != first) continue;
+      if (first.size() == path.size()) return root;
+      if (bs::Transform* t = root->transform()->Find(path.substr(first.size() + 1)))
+        return t->gameObject();
+    }
+    return nullptr;
+  }
+  bool Active(const std::string& path) {
+    bs::GameObject* go = Obj(path);
+    EXPECT_NE(go, nullptr) << path;
+    return go && go->activeInHierarchy();
+  }
+
+  // The centre of an on-screen control, in screen pixels.
+  bs::Vector2 ScreenCentre(const std::string& path) {
+    bs::GameObject* go = Obj(path);
+    EXPECT_TRUE(go && go->activeInHierarchy()) << path;
+    auto* rt = go ? go->GetComponent<bs::RectTransform>() : nullptr;
+    if (!rt) return {};
+    bs::Canvas::ForceUpdateCanvases();
+    bs::Rect r = rt->screenRect();
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  }
+  void Tap(const std::string& path) {
+    bs::Vector2 p = ScreenCentre(path);
+    bs::Input::SimulateTouch(kFinger, bs::TouchPhase::Began, p);
+    engine_->RunFrames(1, 50);
+    bs::Input::SimulateTouch(kFinger, bs::TouchPhase::Ended, p);
+    engine_->RunFrames(1, 50);
+  }
+
+  // Runs until `done` holds or `seconds` of game-clock time have passed; true when it held.
+  template <class F>
+  bool RunUntil(F done, double seconds, int fps = 50) {
+    for (int i = 0; i < static_cast<int>(seconds * fps); ++i) {
+      if (done()) return true;
+      engine_->Step(1.0 / fps);
+    }
+    return done();
+  }
+
+  // Waits for the instruction box's close button and presses it.
+  void CloseInstructionBox() {
+    ASSERT_TRUE(Active("Canvas/InstructionBox"));
+    ASSERT_TRUE(RunUntil([&] { return Active("Canvas/InstructionBox/Card/CloseButton"); }, 3.0));
+    Tap("Canvas/InstructionBox/Card/CloseButton");
+    ASSERT_FALSE(Active("Canvas/InstructionBox"));
+  }
+
+  int SavedLevel() {
+    SaveData saved;
+    std::string error;
+    EXPECT_TRUE(
+        SaveData::Deserialize(bs::test::ReadFileBytes(data_.File("SavedGame.gd")), saved, error))
+        << error;
+    return saved.Level;
+  }
+
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> out;
+    for (const bs::LogLine& l : log_->lines())
+      if (l.level == bs::LogLevel::Error || l.text.find("in the inspector !") != std::string::npos)
+        out.push_back(l.text);
+    return out;
+  }
+
+  bs::test::TempDataDir data_;
+  std::unique_ptr<bs::LogCapture> log_;
+  std::unique_ptr<bs::Engine> engine_;
+};
+
+TEST_F(GamePlayTest, EveryShippedSceneLoadsAndRunsWithoutErrors) {
+  const auto& list = bs::SceneManager::buildList();
+  ASSERT_EQ(list[0].name, "Startup");
+  ASSERT_EQ(list[kGamePlay].name, "GamePlay");
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    SCOPED_TRACE(list[i].name);
+    log_->Clear();
+    ASSERT_TRUE(engine_->LoadSceneNow(i));
+    engine_->RunSeconds(1.0, 50);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  }
+  // Every house level starts with its vehicle, its first finish point and no fault reported.
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE("house level " + std::to_string(level));
+    log_->Clear();
+    GSF_GameController* gc = StartHouseLevel(level);
+    ASSERT_NE(gc, nullptr);
+    engine_->RunFrames(5, 50);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    ASSERT_NE(gc->PlayerMain.Get(), nullptr);
+    EXPECT_EQ(gc->PlayerMain->name(), "Truck2");
+    ASSERT_NE(gc->currentObj.Get(), nullptr);
+    EXPECT_TRUE(gc->currentObj->activeInHierarchy());
+    EXPECT_TRUE(Active("Canvas/Controls/SimpleControls"));
+    EXPECT_TRUE(Active("Cameras/MainCam"));
+    EXPECT_EQ(Active("Canvas/TopBar/Timer"), level == 3 || level == 6 || level == 9);
+  }
+}
+
+TEST_F(GamePlayTest, StartupPlayButtonStartsTheFirstHouseLevel) {
+  bs::PlayerPrefs::SetInt("SelectedMode", 4);
+  GameManager::Instance().CurrentLevel = 7;
+  ASSERT_TRUE(engine_->LoadSceneNow(0));
+  engine_->RunFrames(2, 50);
+  Tap("Menu/PlayButton");
+  engine_->RunFrames(2, 50);
+  EXPECT_EQ(engine_->activeScene().name(), "GamePlay");
+  EXPECT_EQ(bs::PlayerPrefs::GetInt("SelectedMode", -1), 0);
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
+  GSF_GameController* gc = Controller();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->Current, 1);
+  auto* text = Obj("Canvas/TopBar/LevelBadge/LevelText")->GetComponent<bs::Text>();
+  EXPECT_EQ(text->text, "LEVEL 1");
+}
+
+TEST_F(GamePlayTest, FirstLevelIsWonByHoldingTheForwardButton) {
+  GSF_GameController* gc = StartHouseLevel(1);
+  ASSERT_NE(gc, nullptr);
+  CloseInstructionBox();
+  bs::GameObject* truck = gc->PlayerMain.Get();
+  ASSERT_NE(truck, nullptr);
+  const bs::Vector3 start = truck->transform()->position();
+
+  // A finger goes down on the forward arrow and stays there.
+  bs::Input::SimulateTouch(kFinger, bs::TouchPhase::Began,
+                           ScreenCentre("Canvas/Controls/SimpleControls/Forward"));
+  engine_->RunFrames(2, 50);
+  EXPECT_TRUE(bs::VirtualInput::GetButton("Forward"));
+  auto* car = truck->GetComponent<bs::CarController>();
+  ASSERT_NE(car, nullptr);
+  EXPECT_FLOAT_EQ(car->throttle(), 1.0f);
+  ASSERT_TRUE(RunUntil([&] { return GameManager::Instance().Objectives == 0; }, 30.0));
+  bs::Input::SimulateTouch(kFinger, bs::TouchPhase::Ended, {0, 0});
+
+  // It drove there on its wheels, straight up the road onto the spot.
+  bs::Vector3 end = truck->transform()->position();
+  EXPECT_GT(end.z - start.z, 15.0f);
+  EXPECT_LT(std::abs(end.x - start.x), 1.5f);
+  EXPECT_GT(truck->transform()->up().y, 0.95f);
+
+  ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 10.0));
+  EXPECT_TRUE(Active("Canvas/LevelComplete"));
+  EXPECT_FALSE(Active("Canvas/FinalComplete"));
+  EXPECT_FALSE(Active("Canvas/LevelFailed"));
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_EQ(Active("Canvas/LevelComplete/Card/Stars/Star" + std::to_string(i)), i <= 3) << i;
+  EXPECT_FALSE(Active("Minimap"));
+  EXPECT_EQ(SavedLevel(), 2);
+  EXPECT_EQ(bs::PlayerPrefs::GetInt("HospitalLocked", 0), 0);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The level bot: the truck is put on each finish point in turn, then the next-level button
+// leads on, so every house level is proven winnable in the order a player meets them.
+TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
+  GSF_GameController* gc = StartHouseLevel(1);
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE("house level " + std::to_string(level));
+    gc = Controller();
+    ASSERT_NE(gc, nullptr);
+    ASSERT_EQ(gc->Current, level);
+    CloseInstructionBox();
+    if (level == 10) {
+      // The closing level opens with its fly-over before the truck is handed back.
+      ASSERT_TRUE(RunUntil([&] { return Active("Canvas/Controls/SimpleControls"); }, 15.0));
+    }
+    const int objectives = GameManager::Instance().Objectives;
+    ASSERT_GT(objectives, 0);
+    for (int k = 0; k < objectives; ++k) {
+      bs::GameObject* fp = gc->currentObj.Get();
+      ASSERT_NE(fp, nullptr) << "objective " << k;
+      bs::GameObject* truck = gc->PlayerMain.Get();
+      ASSERT_NE(truck, nullptr);
+      // A drop zone waits for the load on the bed; a parking spot for the truck itself.
+      bs::Transform* zone = fp->transform()->Find("Zone");
+      bs::GameObject* load = nullptr;
+      for (const char* name : {"SteelRods", "SteelBlocks", "FenceLoad"})
+        if (bs::Transform* t = truck->transform()->Find(name); t && t->gameObject()->activeSelf())
+          load = t->gameObject();
+      if (zone) {
+        ASSERT_NE(load, nullptr) << "a drop zone needs a load on the truck";
+      }
+      bs::Vector3 at = (zone ? zone : fp->transform())->position();
+      truck->transform()->SetPosition({at.x, 0.35f, at.z});
+      truck->transform()->SetRotation(fp->transform()->rotation());
+      if (auto* rb = truck->GetComponent<bs::Rigidbody>()) rb->SetVelocity(bs::Vector3{0, 0, 0});
+      const int left = GameManager::Instance().Objectives;
+      ASSERT_TRUE(RunUntil([&] { return GameManager::Instance().Objectives < left; }, 30.0))
+          << "objective " << k;
+      if (zone) {
+        EXPECT_FALSE(load->activeSelf());
+        bs::Transform* build = fp->transform()->parent()->Find("Build");
+        ASSERT_NE(build, nullptr);
+        for (int c = 0; c < build->childCount(); ++c)
+          EXPECT_TRUE(build->GetChild(c)->gameObject()->activeSelf());
+      }
+    }
+    ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 30.0));
+    EXPECT_TRUE(Active("Canvas/LevelComplete"));
+    EXPECT_EQ(Active("Canvas/FinalComplete"), level == 10);
+    for (int i = 1; i <= 6; ++i)
+      EXPECT_EQ(Active("Canvas/LevelComplete/Card/Stars/Star" + std::to_string(i)),
+                level <= 5 ? i <= 3 : i > 3)
+          << i;
+    EXPECT_EQ(SavedLevel(), std::min(level + 1, 10));
+    EXPECT_EQ(bs::PlayerPrefs::GetInt("HospitalLocked", 0), level >= 5 ? 1 : 0);
+    EXPECT_EQ(bs::PlayerPrefs::GetInt("ModeCertificate0", 0), level == 10 ? 1 : 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    if (level == 10) break;
+
+    Tap("Canvas/LevelComplete/Card/NextButton");
+    EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+    // The loading wait runs on real time while the finished level stands frozen.
+    ASSERT_TRUE(
+        RunUntil([&] { return Controller() && Controller()->Current == level + 1; }, 10.0, 20));
+    engine_->RunFrames(1, 50);
+  }
+}
+
+}  // namespace
