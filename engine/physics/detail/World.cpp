@@ -974,7 +974,7 @@ struct Listener {
   Behaviour* behaviour;
 };
 
-void CollectListeners(Collider* c, const BodyRec* body, std::vector<Listener>& out) {
+void CollectListeners(Collider* c, const BodyRec* body, bool inWorld, std::vector<Listener>& out) {
   out.clear();
   auto addFrom = [&out](GameObject* go) {
     if (!go || !go->activeInHierarchy() || go->destroyRequested()) return;
@@ -983,7 +983,9 @@ void CollectListeners(Collider* c, const BodyRec* body, std::vector<Listener>& o
         out.push_back({Handle<Object>(b), b});
   };
   addFrom(c->gameObject());
-  Rigidbody* rb = body ? body->rb : c->GetComponentInParent<Rigidbody>();
+  // A collider still in the world knows its body (none for a static one); one that has just
+  // left looks it up.
+  Rigidbody* rb = body ? body->rb : (inWorld ? nullptr : c->GetComponentInParent<Rigidbody>());
   if (rb && rb->gameObject() != c->gameObject()) addFrom(rb->gameObject());
 }
 
@@ -1020,7 +1022,7 @@ void World::Deliver(std::vector<Event>& events) {
       Collider* self = side == 0 ? a : b;
       Collider* other = side == 0 ? b : a;
       const BodyRec* body = self->rec_ ? self->rec_->body : nullptr;
-      CollectListeners(self, body, listeners);
+      CollectListeners(self, body, self->rec_ != nullptr, listeners);
       std::vector<ContactPoint> contacts;
       Vector3 impulse = ev.impulse, rel = ev.relativeVelocity;
       if (ev.kind == EventKind::CollisionEnter || ev.kind == EventKind::CollisionExit) {

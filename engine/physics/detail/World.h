@@ -187,10 +187,17 @@ class World final : public EngineSystem {
     ColliderRec* b;
     uint64_t stamp;
   };
+  // A collider reference that checks liveness by slot, without a cast on every check.
+  struct ColliderRef {
+    Handle<Object> handle;
+    Collider* ptr = nullptr;
+    ColliderRef(Collider* c) : handle(c), ptr(c) {}
+    Collider* Get() const { return handle.Get() ? ptr : nullptr; }
+  };
   enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
   struct Event {
     EventKind kind;
-    Handle<Collider> a, b;
+    ColliderRef a, b;
     uint64_t seqA, seqB;
     std::vector<ContactPoint> contacts;  // a's view
     Vector3 impulse;
