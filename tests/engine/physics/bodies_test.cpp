@@ -374,3 +374,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SupportLoss>& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(Bodies, OneStepPerFixedStepAndASlowFrameCannotSpiral) {
+  Rigidbody* rb = MakeBody("Crate", {0, 100, 0}, {1, 1, 1});
+  long long before = Physics::stepStats().steps;
+  Frames(50, 50);
+  EXPECT_EQ(Physics::stepStats().steps - before, 50);
+  Frames(60, 60);  // 60 frames of 1/60 s: still 50 steps of 0.02 s
+  EXPECT_EQ(Physics::stepStats().steps - before, 100);
+  float y = rb->transform()->position().y;
+  float v = rb->velocity().y;
+  // A frame that took five seconds runs at most a third of a second of physics.
+  before = Physics::stepStats().steps;
+  engine->Step(5.0);
+  long long slow = Physics::stepStats().steps - before;
+  EXPECT_EQ(slow, static_cast<long long>(Time::maximumDeltaTime() / Time::fixedDeltaTime() + 1e-3));
+  // ... and the body fell for that third of a second only.
+  float t = static_cast<float>(slow) * Time::fixedDeltaTime();
+  EXPECT_NEAR(rb->transform()->position().y, y + v * t - 0.5f * 9.81f * t * t, 0.1f);
+}
+
+}  // namespace
