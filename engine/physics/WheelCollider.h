@@ -11,8 +11,9 @@ namespace bs {
 struct JointSpring {
   float spring = 35000.0f;  // N/m
   float damper = 4500.0f;   // N·s/m
-  // Rest point of the suspension under no load as a share of its travel: 0 fully extended,
-  // 1 fully compressed.
+  // Where the suspension rests under the wheel's share of the body's weight, as a share of its
+  // travel: 0 fully extended, 1 fully compressed. The spring is preloaded for that weight, so
+  // spring and damper set how stiffly it holds there, not how far it sags.
   float targetPosition = 0.5f;
 };
 
