@@ -209,6 +209,22 @@ TEST_F(Wheels, WheelsInTheAirSpinFreely) {
   Quaternion q;
   car.frontLeft->GetWorldPose(p, q);
   EXPECT_NEAR(p.y, 5.0f + 0.35f - 0.2f, 1e-3f);  // hanging at full extension
+
+  // The pose turns with the steering and spins about the axle.
+  car.Steer(30);
+  car.frontLeft->GetWorldPose(p, q);
+  Vector3 axle = q * Vector3::right();
+  Vector3 steeredAxle = Quaternion::AngleAxis(30, Vector3::up()) * Vector3::right();
+  EXPECT_NEAR((axle - steeredAxle).magnitude(), 0.0f, 1e-4f);
+  Quaternion before;
+  car.rearLeft->GetWorldPose(p, before);
+  Frame();
+  Quaternion after;
+  car.rearLeft->GetWorldPose(p, after);
+  float spun = Quaternion::Angle(before, after);
+  float expect = car.rearLeft->rpm() / 60.0f * 360.0f * 0.02f;
+  EXPECT_NEAR(spun, expect, 0.5f);
+  EXPECT_NEAR(((after * Vector3::right()) - Vector3::right()).magnitude(), 0.0f, 1e-4f);
 }
 
 // The same drive, twice, in fresh engines: the path is identical to the last bit.
