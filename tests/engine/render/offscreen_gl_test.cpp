@@ -167,6 +167,15 @@ TEST_F(Offscreen, MaterialsAndSkyChangeAtRunTime) {
   ASSERT_TRUE(img);
   Color c = img->GetPixel(Pixel(cam, {0, 1.5f, -1.0f}).first, Pixel(cam, {0, 1.5f, -1.0f}).second);
   EXPECT_GT(std::fabs(c.b - 1.0f), 0.2f) << "the hidden box still shows";
+
+  // Destroyed objects leave the frame without leaving anything dangling behind.
+  box->SetEnabled(true);
+  Destroy(box->gameObject());
+  Destroy(GameObject::Find("Minimap Camera"));
+  engine->Step(1.0 / 60);  // destroys take effect at the end of the frame
+  img = Shot("render_fixture_destroyed.png");
+  ASSERT_TRUE(img);
+  EXPECT_GT(std::fabs(img->GetPixel(kW - 10, 10).g - 0.0f), 0.2f) << "the minimap camera is gone";
 }
 
 // A scene built in code: the camera at the origin looking along +Z.
