@@ -103,7 +103,10 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  // Objects go first (their OnDisable may talk to systems), then the systems.
+  // Objects go first (their OnDisable may talk to systems), then the systems. Systems hear once
+  // that everything is going, so none of them reports to behaviours that are being torn down.
+  for (EngineSystem* s : Systems()) s->OnSceneUnloading();
+  tearingDown_ = true;
   for (auto& s : scenes_) UnloadScene(s.get());
   scheduler_->Clear();
   objects_.clear();
@@ -641,7 +644,7 @@ bool Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
 }
 
 void Engine::UnloadScene(Scene* s) {
-  if (s == active_)
+  if (s == active_ && !tearingDown_)
     for (EngineSystem* sys : Systems()) sys->OnSceneUnloading();
   std::vector<GameObject*> roots;
   for (auto& go : objects_)

@@ -189,6 +189,7 @@ class Engine {
   bool unstarted_ = false;
   bool quitRequested_ = false;
   bool applicationPaused_ = false;
+  bool tearingDown_ = false;
   bool needsCompaction_ = false;
   float smoothDelta_ = 0;
 };
