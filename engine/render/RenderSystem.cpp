@@ -26,7 +26,11 @@ RenderSystem::RenderSystem() {
   if (!backend_) backend_ = std::make_unique<NullRenderBackend>();
 }
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  backend_.reset();
+  // The next engine of this process (tests) starts from the default sky and light.
+  RenderSettings::Reset();
+}
 
 bool RenderSystem::isNull() const {
   return backend_->isNull();
