@@ -12,6 +12,7 @@ against a countdown; level 10 ends with the closing show of the finished house.
 Run it again after changing it; the JSON it writes is what the game and its tests read.
 """
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -29,7 +30,7 @@ PURPLE = "#8E5CD9"
 WHITE = "#FFFFFF"
 INK = "#1D3557"
 BRICK = "#D9583B"
-SAND = "#E8C07A"
+SAND = "#DDAF63"
 ROAD = "#8F949B"
 DARK = "#34383D"
 CONCRETE = "#C9C9C4"
@@ -234,7 +235,7 @@ def fence_ring():
 
 
 def garage():
-    g = (0, 0, -44)
+    g = (0, 0, -53)
     return obj("Garage", [{"type": "BoxCollider", "center": [0, 2, -1], "size": [12, 4, 6]}], [
         box("WallBack", (0, 2, -3.8), (12, 4, 0.4), BLUE),
         box("WallL", (-5.8, 2, -1), (0.4, 4, 6), BLUE),
@@ -249,10 +250,10 @@ def ground():
         obj("Ground", [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [400, 1, 400]}], [
             shape("Grass", "Plane", (0, 0, 0), (40, 1, 40), GRASS),
             shape("Yard", "Plane", (0, 0.01, 14), (6, 1, 6), SAND),
-            shape("Road", "Plane", (0, 0.02, -31), (0.8, 1, 3.0), ROAD),
-            shape("Apron", "Plane", (0, 0.02, -42), (1.6, 1, 0.8), ROAD),
-        ] + [box(f"Dash{i}", (0, 0.03, -54 + 5 * i), (0.25, 0.01, 2.0), WHITE, shadows=False)
-             for i in range(9)]),
+            shape("Road", "Plane", (0, 0.02, -30), (0.8, 1, 3.0), ROAD),
+            shape("Apron", "Plane", (0, 0.02, -48), (1.6, 1, 0.8), ROAD),
+        ] + [box(f"Dash{i}", (0, 0.03, -46 + 5 * i), (0.25, 0.01, 2.0), WHITE, shadows=False)
+             for i in range(6)]),
     ]
 
 
@@ -277,18 +278,35 @@ def scenery():
 
 # --- What each level builds ------------------------------------------------------------------
 
+def picket_panel(name, pos, along_x, length):
+    """A white garden-fence panel: two rails and a row of pickets."""
+    n = max(3, int(length / 0.55))
+    kids = []
+    for r, y in (("RailLow", 0.35), ("RailTop", 0.85)):
+        kids.append(box(r, (0, y, 0), (length, 0.12, 0.08) if along_x else (0.08, 0.12, length),
+                        WHITE))
+    for i in range(n):
+        o = -length / 2 + (i + 0.5) * length / n
+        kids.append(box(f"Picket{i + 1}", (o, 0.55, 0) if along_x else (0, 0.55, o),
+                        (0.16, 1.1, 0.06) if along_x else (0.06, 1.1, 0.16), WHITE))
+    return obj(name, [], kids, position=pos)
+
+
 def house_part(level):
     """The pieces that the drop at level `level` builds, in the order they appear."""
     hx, _, hz = HOUSE
     p = []
     if level == 2:  # a rack of steel rods beside the house
-        for i in range(5):
-            p.append(shape(f"Rod{i + 1}", "Cylinder", (-12 + 0.5 * i, 0.3, 14), (0.25, 2.2, 0.25),
-                           ORANGE if i % 2 else RED, rotation=(90, 0, 0)))
+        p.append(box("Sleeper1", (-12, 0.15, 12.5), (3.4, 0.3, 0.4), WOOD))
+        p.append(box("Sleeper2", (-12, 0.15, 15.5), (3.4, 0.3, 0.4), WOOD))
+        for i in range(9):
+            row = 0 if i < 5 else 1
+            x = -13.2 + 0.6 * (i if row == 0 else i - 5 + 0.5)
+            p.append(shape(f"Rod{i + 1}", "Cylinder", (x, 0.55 + 0.45 * row, 14),
+                           (0.4, 2.3, 0.4), ORANGE if i % 2 else RED, rotation=(90, 0, 0)))
     elif level == 3:  # garden fence, front row
         for i in range(6):
-            p.append(box(f"Picket{i + 1}", (hx - 7.5 + 3 * i, 0.6, hz - 9), (2.8, 1.2, 0.15),
-                         WHITE))
+            p.append(picket_panel(f"Panel{i + 1}", (hx - 7.5 + 3 * i, 0, hz - 9), True, 2.9))
     elif level in (4, 6):  # brick walls, ground then upper floor
         y = 1.25 if level == 4 else 3.75
         col = BRICK if level == 4 else "#F28C5A"
@@ -304,10 +322,8 @@ def house_part(level):
         p.append(box("Floor", (hx, 2.55, hz), (9.6, 0.15, 7.6), CONCRETE))
     elif level == 7:  # garden fence, the sides
         for i in range(4):
-            p.append(box(f"SideL{i + 1}", (hx - 9, 0.6, hz - 7.5 + 3.5 * i), (0.15, 1.2, 3.3),
-                         WHITE))
-            p.append(box(f"SideR{i + 1}", (hx + 9, 0.6, hz - 7.5 + 3.5 * i), (0.15, 1.2, 3.3),
-                         WHITE))
+            p.append(picket_panel(f"SideL{i + 1}", (hx - 9, 0, hz - 7.5 + 3.5 * i), False, 3.4))
+            p.append(picket_panel(f"SideR{i + 1}", (hx + 9, 0, hz - 7.5 + 3.5 * i), False, 3.4))
     elif level == 8:  # roof beams
         for i in range(5):
             p.append(box(f"Beam{i + 1}", (hx, 5.3, hz - 3.6 + 1.8 * i), (10.2, 0.25, 0.3),
@@ -350,28 +366,29 @@ LOADS = {2: "t_steelRods", 3: "t_Fence", 4: "t_SteelBlocks", 5: "t_steelRods",
 LOAD_OBJECT = {"t_steelRods": "SteelRods", "t_SteelBlocks": "SteelBlocks", "t_Fence": "FenceLoad"}
 LOAD_WORDS = {"t_steelRods": "steel rods", "t_SteelBlocks": "bricks", "t_Fence": "fence"}
 TIMED = {3: 150, 6: 150, 9: 180}
-WHAT = {2: "a rack of steel rods", 3: "the garden fence", 4: "the brick walls",
-        5: "the steel frame", 6: "the upper walls", 7: "more garden fence",
-        8: "the roof beams", 9: "the roof and the door"}
+LEVEL_TEXT = {
+    1: "Drive the truck to the yellow parking spot!",
+    2: "Bring the steel rods to the green zone. Then park on the yellow spot.",
+    3: "Bring the fence to the green zone for the garden. Then park. Be quick!",
+    4: "Bring the bricks to the green zone to build the walls. Then park.",
+    5: "Bring the steel rods to the green zone for the upper floor. Then park.",
+    6: "Bring more bricks for the upper walls. Then park. Be quick!",
+    7: "Bring the fence to the green zone for the garden sides. Then park.",
+    8: "Bring the steel rods for the roof beams. Then park.",
+    9: "Bring the last bricks for the roof and the door. Then park. Be quick!",
+    10: "The house is ready! Park in front of it and watch.",
+}
 
 
 def level_text(n):
-    if n == 1:
-        return "Drive the truck to the yellow parking spot!"
-    if n == 10:
-        return "The house is ready! Park in front of it and watch."
-    t = (f"Bring the {LOAD_WORDS[LOADS[n]]} to the green drop zone to build "
-         f"{WHAT[n]}. Then park on the yellow spot.")
-    if n in TIMED:
-        t += " Be quick!"
-    return t
+    return LEVEL_TEXT[n]
 
 
 def marker_arrow(color):
     return obj("Arrow", [], [
-        shape("Head", "Cone", (0, 6.6, 0), (1.4, 1.4, 1.4), color, rotation=(180, 0, 0),
+        shape("Head", "Cone", (0, 5.0, 0), (1.4, 1.4, 1.4), color, rotation=(180, 0, 0),
               shadows=False),
-        shape("Shaft", "Cylinder", (0, 8.0, 0), (0.6, 0.8, 0.6), color, shadows=False),
+        shape("Shaft", "Cylinder", (0, 6.4, 0), (0.6, 0.8, 0.6), color, shadows=False),
     ])
 
 
@@ -423,11 +440,27 @@ def drop_zone(level, index, zone, hints):
                [zone_obj, marker_arrow("#5BD66B")], active=False, position=zone)
 
 
+def look_from(eye, target):
+    """Euler angles (pitch, yaw) that aim a camera at `eye` towards `target`."""
+    dx, dy, dz = (target[i] - eye[i] for i in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return (pitch, yaw, 0)
+
+
 def build_camera(level):
-    hx, _, hz = HOUSE
+    # Framed on the pieces this level builds, from the front right and above.
+    pieces = house_part(level)
+    xs = [p["position"][0] for p in pieces]
+    ys = [p["position"][1] for p in pieces]
+    zs = [p["position"][2] for p in pieces]
+    centre = ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2, (min(zs) + max(zs)) / 2)
+    span = max(max(xs) - min(xs), max(zs) - min(zs), 4)
+    d = 0.9 * span + 6
+    eye = (centre[0] + 0.6 * d, centre[1] + 0.55 * d + 2, centre[2] - 0.9 * d)
     return obj("BuildCamera", [{"type": "Camera", "fieldOfView": 55, "farClipPlane": 500,
                                 "depth": 2}],
-               active=False, position=(hx + 14, 11, hz - 18), rotation=(26, -38, 0))
+               active=False, position=eye, rotation=look_from(eye, centre))
 
 
 def closing_show_fields():
@@ -654,13 +687,13 @@ def canvas(hints):
         obj("StoryImg1", [rect(size=(400, 300)), image("panel", WHITE)], active=False),
         obj("StoryImg2", [rect(size=(400, 300)), image("panel", WHITE)], active=False),
         dim_panel("InstructionBox", [
-            card("Card", (820, 430), [
-                label("Title", "YOUR JOB", 54, ORANGE, (700, 80), (0, 150)),
-                obj("Text", [rect(pos=(0, 20), size=(740, 180)),
+            card("Card", (820, 470), [
+                label("Title", "YOUR JOB", 54, ORANGE, (700, 80), (0, 175)),
+                obj("Text", [rect(pos=(0, 22), size=(740, 240)),
                              {"type": "Text", "text": "", "fontSize": 40, "color": INK,
                               "fontStyle": "Bold", "alignment": "MiddleCenter",
                               "raycastTarget": False}]),
-                button("CloseButton", (0, -140), (260, 110), GREEN, "icon_check",
+                button("CloseButton", (0, -165), (260, 110), GREEN, "icon_check",
                        [bind(GC, ctl, "CancelInstruction")], text="GO!", active=False),
             ]),
         ], active=True),
@@ -697,8 +730,11 @@ def canvas(hints):
                        [bind(GC, ctl, "NextLevel")], text="NEXT"),
             ]),
         ], events=MAP_TOGGLE),
+        # The site's last level has no next level: its button goes with the final banner.
         obj("FinalComplete", [rect((0.5, 1), pos=(0, -50), size=(900, 80)),
-                              image("panel", YELLOW, sliced=True, raycast=False)], [
+                              image("panel", YELLOW, sliced=True, raycast=False),
+                              {"type": "OnEnableDisable", "onEnableEvent": [
+                                  show("Canvas/LevelComplete/Card/NextButton", False)]}], [
             label("Text", "You built the whole house!", 44, INK, (880, 76)),
         ], active=False),
         dim_panel("LevelFailed", [
@@ -849,9 +885,13 @@ def scene():
                 box("Slab", (0, 0.15, 0), (10, 0.3, 8), CONCRETE),
                 box("Step", (0, 0.08, -4.5), (2.4, 0.16, 1.0), CONCRETE),
             ], active=False, position=HOUSE),
-            obj("Corners", [], [box(f"Peg{i}", (hx + dx, 0.5, hz + dz), (0.15, 1.0, 0.15), RED)
-                                for i, (dx, dz) in enumerate([(-5, -4), (5, -4), (-5, 4),
-                                                              (5, 4)])]),
+            # The plot marked out on the sand where the house will stand.
+            obj("Plot", [], [
+                box("LineFront", (hx, 0.03, hz - 4.1), (10.4, 0.02, 0.2), WHITE, shadows=False),
+                box("LineBack", (hx, 0.03, hz + 4.1), (10.4, 0.02, 0.2), WHITE, shadows=False),
+                box("LineLeft", (hx - 5.1, 0.03, hz), (0.2, 0.02, 8.4), WHITE, shadows=False),
+                box("LineRight", (hx + 5.1, 0.03, hz), (0.2, 0.02, 8.4), WHITE, shadows=False),
+            ]),
         ]),
         obj("Vehicles", [], [{"prefab": "prefabs/Truck2.json", "name": "Truck2",
                               "position": [0, 0.3, -60]}]),

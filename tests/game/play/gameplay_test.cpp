@@ -239,6 +239,41 @@ TEST_F(GamePlayTest, FirstLevelIsWonByHoldingTheForwardButton) {
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GamePlayTest, PauseButtonFreezesTheLevelAndResumeGoesOn) {
+  ASSERT_NE(StartHouseLevel(2), nullptr);
+  CloseInstructionBox();
+  ASSERT_TRUE(Active("Minimap"));
+  Tap("Canvas/TopBar/PauseButton");
+  EXPECT_TRUE(Active("Canvas/PauseMenu"));
+  EXPECT_EQ(bs::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(bs::AudioListener::pause);
+  EXPECT_FALSE(Active("Minimap"));
+  Tap("Canvas/PauseMenu/Card/ResumeBig");
+  EXPECT_FALSE(Active("Canvas/PauseMenu"));
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(bs::AudioListener::pause);
+  EXPECT_TRUE(Active("Minimap"));
+}
+
+TEST_F(GamePlayTest, TimedLevelIsLostWhenTheClockRunsOutAndRetryStartsItAgain) {
+  GSF_GameController* gc = StartHouseLevel(3);
+  ASSERT_NE(gc, nullptr);
+  CloseInstructionBox();
+  EXPECT_TRUE(Active("Canvas/TopBar/Timer"));
+  auto* timer = Obj("Canvas/TopBar/Timer/TimerText")->GetComponent<bs::Text>();
+  EXPECT_EQ(timer->text, "02:27");
+  ASSERT_TRUE(RunUntil([&] { return Active("Canvas/LevelFailed"); }, 160.0, 20));
+  EXPECT_EQ(timer->text, "00:00");
+  EXPECT_FALSE(Active("Canvas/LevelComplete"));
+  EXPECT_EQ(SavedLevel(), 1);
+  ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 5.0));
+  Tap("Canvas/LevelFailed/Card/RetryButton");
+  EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+  ASSERT_TRUE(RunUntil([&] { return Controller() && Controller()->LevelTime > 140; }, 10.0, 20));
+  EXPECT_EQ(Controller()->Current, 3);
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+}
+
 // The level bot: the truck is put on each finish point in turn, then the next-level button
 // leads on, so every house level is proven winnable in the order a player meets them.
 TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
@@ -287,6 +322,8 @@ TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
     ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 30.0));
     EXPECT_TRUE(Active("Canvas/LevelComplete"));
     EXPECT_EQ(Active("Canvas/FinalComplete"), level == 10);
+    // The site's last level offers no next level.
+    EXPECT_EQ(Active("Canvas/LevelComplete/Card/NextButton"), level != 10);
     for (int i = 1; i <= 6; ++i)
       EXPECT_EQ(Active("Canvas/LevelComplete/Card/Stars/Star" + std::to_string(i)),
                 level <= 5 ? i <= 3 : i > 3)
