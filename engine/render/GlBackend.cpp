@@ -390,6 +390,9 @@ class GlBackend final : public RenderBackend {
     SDL_GL_MakeCurrent(window_, ctx_);
     const char* driver = SDL_GetCurrentVideoDriver();
     offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (offscreen_ && !(asked && std::strcmp(asked, "offscreen") == 0))
+      Log::Warning("No display found: the game draws offscreen and nothing will be shown");
     // Wait for the display in a real window; offscreen frames have nothing to wait for.
     SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
     if (epoxy_gl_version() < 30 || epoxy_is_desktop_gl()) {
