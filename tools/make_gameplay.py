@@ -310,10 +310,11 @@ def house_part(level):
     elif level in (4, 6):  # brick walls, ground then upper floor
         y = 1.25 if level == 4 else 3.75
         col = BRICK if level == 4 else "#F28C5A"
-        p += [box("WallBack", (hx, y, hz + 3.8), (9.6, 2.5, 0.4), col),
-              box("WallLeft", (hx - 4.6, y, hz), (0.4, 2.5, 7.2), col),
-              box("WallRight", (hx + 4.6, y, hz), (0.4, 2.5, 7.2), col),
-              box("WallFront", (hx, y, hz - 3.8), (9.6, 2.5, 0.4), col)]
+        solid = level == 4  # the ground-floor walls stop the truck
+        p += [box("WallBack", (hx, y, hz + 3.8), (9.6, 2.5, 0.4), col, collider=solid),
+              box("WallLeft", (hx - 4.6, y, hz), (0.4, 2.5, 7.2), col, collider=solid),
+              box("WallRight", (hx + 4.6, y, hz), (0.4, 2.5, 7.2), col, collider=solid),
+              box("WallFront", (hx, y, hz - 3.8), (9.6, 2.5, 0.4), col, collider=solid)]
     elif level == 5:  # steel frame for the upper floor
         for i, (dx, dz) in enumerate([(-4.5, -3.6), (4.5, -3.6), (-4.5, 3.6), (4.5, 3.6),
                                       (0, -3.6), (0, 3.6)]):
@@ -386,15 +387,16 @@ def level_text(n):
 
 def marker_arrow(color):
     return obj("Arrow", [], [
-        shape("Head", "Cone", (0, 5.0, 0), (1.4, 1.4, 1.4), color, rotation=(180, 0, 0),
+        shape("Head", "Cone", (0, 6.8, 0), (1.4, 1.4, 1.4), color, rotation=(180, 0, 0),
               shadows=False),
-        shape("Shaft", "Cylinder", (0, 6.4, 0), (0.6, 0.8, 0.6), color, shadows=False),
+        shape("Shaft", "Cylinder", (0, 8.2, 0), (0.6, 0.8, 0.6), color, shadows=False),
     ])
 
 
 def hint_toggle(path):
+    # The objective's hint shows while it is current; passing it chimes.
     return {"type": "OnEnableDisable", "onEnableEvent": [show(path, True)],
-            "onDisableEvent": [show(path, False)]}
+            "onDisableEvent": [show(path, False), bind("Sounds/Done", "AudioSource", "Play")]}
 
 
 def parking_point(level, index, spot, hints):
@@ -473,8 +475,11 @@ def closing_show_fields():
 
 def closing_show_objects():
     # The finish point is at the house's front; these sit relative to it.
-    balloons = [shape(f"Balloon{i}", "Sphere", (-4 + 2 * i, 9 + (i % 2), 12), (1, 1.2, 1),
-                      [RED, YELLOW, BLUE, GREEN, PURPLE][i], shadows=False) for i in range(5)]
+    colours = [RED, YELLOW, BLUE, GREEN, PURPLE, ORANGE]
+    balloons = [shape(f"Balloon{i}", "Sphere", (side * (7 + (i % 3) * 0.9), 3.5 + (i % 3) * 1.1,
+                                                 10 + (i % 2)), (1, 1.2, 1), colours[i],
+                      shadows=False)
+                for i, side in enumerate([-1, -1, -1, 1, 1, 1])]
     confetti = [box(f"Bit{i}", (-5 + 0.7 * i, 7 + (i * 37 % 5), 10 + (i * 13 % 4)),
                     (0.3, 0.3, 0.05), [RED, YELLOW, BLUE, GREEN, PURPLE, ORANGE][i % 6],
                     shadows=False) for i in range(15)]
@@ -485,7 +490,7 @@ def closing_show_objects():
         obj("SideCamera", [cam], active=False, position=(14, 8, -6), rotation=(20, -45, 0)),
         obj("FlyCamera", [cam], active=False, position=(0, 22, -34), rotation=(30, 0, 0)),
         obj("FinalCamera", [cam], active=False, position=(-12, 7, -8), rotation=(18, 40, 0)),
-        obj("Welcome", [], balloons[:3], active=False),
+        obj("Welcome", [], json.loads(json.dumps(balloons)), active=False),
         obj("Balloons", [], balloons, active=False),
         obj("Flag", [], [
             shape("Pole", "Cylinder", (3, 9.2, 15.5), (0.12, 1.4, 0.12), WHITE),
@@ -515,6 +520,8 @@ def levels():
             pieces = house_part(n)
             for p in pieces:
                 p["active"] = False
+                p["components"].append({"type": "OnEnableDisable", "onEnableEvent": [
+                    bind("Sounds/Thud", "AudioSource", "Play")]})
             children.append(obj("Build", [], pieces))
             children.append(build_camera(n))
         built = built_before(n)

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/Rigidbody.h"
@@ -234,6 +236,10 @@ TEST_F(GamePlayTest, FirstLevelIsWonByHoldingTheForwardButton) {
   for (int i = 1; i <= 6; ++i)
     EXPECT_EQ(Active("Canvas/LevelComplete/Card/Stars/Star" + std::to_string(i)), i <= 3) << i;
   EXPECT_FALSE(Active("Minimap"));
+  // The win jingle once; chimes for the GO button and for the objective passed.
+  auto& audio = engine_->GetSystem<bs::AudioSystem>();
+  EXPECT_EQ(audio.PlayCount(bs::AudioClip::Load("synth:win_jingle")), 1);
+  EXPECT_GE(audio.PlayCount(bs::AudioClip::Load("synth:chime")), 2);
   EXPECT_EQ(SavedLevel(), 2);
   EXPECT_EQ(bs::PlayerPrefs::GetInt("HospitalLocked", 0), 0);
   EXPECT_EQ(Errors(), std::vector<std::string>{});
@@ -308,6 +314,8 @@ TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
       truck->transform()->SetPosition({at.x, 0.35f, at.z});
       truck->transform()->SetRotation(fp->transform()->rotation());
       if (auto* rb = truck->GetComponent<bs::Rigidbody>()) rb->SetVelocity(bs::Vector3{0, 0, 0});
+      auto& audio = engine_->GetSystem<bs::AudioSystem>();
+      audio.ClearHistory();
       const int left = GameManager::Instance().Objectives;
       ASSERT_TRUE(RunUntil([&] { return GameManager::Instance().Objectives < left; }, 30.0))
           << "objective " << k;
@@ -317,6 +325,8 @@ TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
         ASSERT_NE(build, nullptr);
         for (int c = 0; c < build->childCount(); ++c)
           EXPECT_TRUE(build->GetChild(c)->gameObject()->activeSelf());
+        // Each piece lands with a thud.
+        EXPECT_EQ(audio.PlayCount(bs::AudioClip::Load("synth:thud")), build->childCount());
       }
     }
     ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 30.0));
