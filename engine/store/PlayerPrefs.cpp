@@ -122,6 +122,10 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+  // Nothing read or written yet (or only under another data folder): nothing to save, and no
+  // reason to create the data folder just to find that out.
+  PrefsState& current = State();
+  if (!current.loaded || current.generation != DataDir::generation()) return true;
   PrefsState& s = Loaded();
   if (!s.dirty) return true;
   std::string path = FilePath();

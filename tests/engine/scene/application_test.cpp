@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/data/Registry.h"
+#include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StoreSupport.h"
@@ -36,4 +37,18 @@ TEST_F(Application, GoingToTheBackgroundTellsBehavioursAndSavesPreferences) {
   EXPECT_EQ(w->quits, 1);
   EXPECT_TRUE(engine->quitRequested());
   PlayerPrefs::DeleteAll();
+}
+
+TEST_F(Application, QuittingWithoutPreferencesLeavesNoDataFolderBehind) {
+  // A tool run or a test that never touched the preferences must not create the player's
+  // data folder on its way out.
+  std::string where = "/tmp/buildsite-untouched-" + std::to_string(::getpid());
+  std::filesystem::remove_all(where);
+  ::setenv("BUILDSITE_DATA_DIR", where.c_str(), 1);
+  DataDir::Clear();
+  engine->SetApplicationPaused(true);
+  engine->Quit();
+  EXPECT_FALSE(std::filesystem::exists(where));
+  ::unsetenv("BUILDSITE_DATA_DIR");
+  DataDir::Clear();
 }
