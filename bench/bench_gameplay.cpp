@@ -1,0 +1,61 @@
+// The shipped game-play scene headless: loading it (the level start a retry or next level
+// pays) and one frame of its heaviest house level with the truck driving (level 9: the most
+// built pieces standing, a countdown running).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Log.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/core/GameManager.h"
+#include "game/level/GSF_GameController.h"
+
+namespace {
+
+void UseShippedGamePlay() {
+  bs::Log::SetEchoToStderr(false);
+  unsetenv("BUILDSITE_CONTENT");
+  static std::string dir = [] {
+    char tmpl[] = "/tmp/bs-bench-play-XXXXXX";
+    return std::string(mkdtemp(tmpl) ? tmpl : "/tmp");
+  }();
+  bs::DataDir::Set(dir);
+  bs::SceneManager::SetBuildList({{"GamePlay", "scenes/GamePlay.json", nullptr}});
+}
+
+void StartHouseLevel(bs::Engine& engine, int level) {
+  bs::PlayerPrefs::SetInt("SelectedMode", 0);
+  GameManager::Instance().CurrentLevel = level;
+  engine.LoadSceneNow(0);
+  engine.Step(1.0 / 60);
+}
+
+void BM_GamePlaySceneLoad(benchmark::State& state) {
+  UseShippedGamePlay();
+  bs::Engine engine;
+  for (auto _ : state) StartHouseLevel(engine, 9);
+}
+BENCHMARK(BM_GamePlaySceneLoad)->Unit(benchmark::kMillisecond);
+
+void BM_GamePlayFrameDriving(benchmark::State& state) {
+  UseShippedGamePlay();
+  bs::Engine engine;
+  StartHouseLevel(engine, 9);
+  if (GSF_GameController* gc = GSF_GameController::instance()) gc->CancelInstruction();
+  bs::Input::SetAxisOverride("Vertical", 1.0f);
+  bs::Input::SetAxisOverride("Horizontal", 0.3f);
+  for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
+  for (auto _ : state) engine.Step(1.0 / 60);
+  bs::Input::ClearAxisOverride("Vertical");
+  bs::Input::ClearAxisOverride("Horizontal");
+}
+BENCHMARK(BM_GamePlayFrameDriving)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
