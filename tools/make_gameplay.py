@@ -658,9 +658,9 @@ def stars():
 
 def canvas(hints):
     ctl = "GSF_GameController"
-    home = button("HomeButton", (-210, -150), (170, 110), BLUE, "icon_home",
+    home = button("HomeButton", (-110, -140), (170, 110), BLUE, "icon_home",
                   [bind(GC, ctl, "MainMenu")])
-    retry = button("RetryButton", (0, -150), (170, 110), ORANGE, "icon_retry",
+    retry = button("RetryButton", (110, -140), (170, 110), ORANGE, "icon_retry",
                    [bind(GC, ctl, "RetryLevel")])
     hint_objs = [obj(n, [rect((0.5, 1), pos=(0, -160), size=(820, 76)),
                          image("panel", YELLOW, sliced=True, raycast=False)],
@@ -703,13 +703,13 @@ def canvas(hints):
                 button("CloseButton", (0, -165), (260, 110), GREEN, "icon_check",
                        [bind(GC, ctl, "CancelInstruction")], text="GO!", active=False),
             ]),
-        ], active=True),
+        ], active=True, events=MAP_TOGGLE),
         dim_panel("HelpBox", [
             card("Card", (820, 470), [
                 label("Title", "HOW TO DRIVE", 52, PURPLE, (700, 80), (0, 170)),
-                label("Text", "Hold the green arrow to drive forward and the orange arrow to "
-                      "back up. The blue arrows steer. Follow the big arrows and the dots on "
-                      "the map!", 34, INK, (740, 220), (0, 30)),
+                label("Text", "Hold the green arrow to drive and the orange arrow to back up. "
+                      "The blue arrows steer. Follow the big arrows!", 36, INK, (740, 190),
+                      (0, 20)),
                 button("CloseButton", (0, -160), (220, 100), GREEN, "icon_check",
                        [bind(GC, ctl, "CancelHelpBox")]),
             ]),
@@ -717,8 +717,6 @@ def canvas(hints):
         dim_panel("PauseMenu", [
             card("Card", (700, 420), [
                 label("Title", "PAUSED", 64, BLUE, (600, 90), (0, 130)),
-                button("ResumeButton", (210, -150), (170, 110), GREEN, "icon_play",
-                       [bind(GC, ctl, "ResumeGame"), show("Canvas/PauseMenu", False)]),
                 home, retry,
                 button("ResumeBig", (0, 10), (300, 120), GREEN, "icon_play",
                        [bind(GC, ctl, "ResumeGame"), show("Canvas/PauseMenu", False)],
