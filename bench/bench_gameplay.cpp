@@ -1,6 +1,7 @@
 // The shipped game-play scene headless: loading it (the level start a retry or next level
-// pays) and one frame of its heaviest house level with the truck driving (level 9: the most
-// built pieces standing, a countdown running).
+// pays) and one frame of a heavy house level with the truck driving. Level 8 has the most
+// built pieces standing of the untimed levels; a timed one would be lost and frozen partway
+// through a long measurement.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "engine/services/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/vehicles/CarController.h"
 #include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"
 
@@ -45,12 +48,18 @@ BENCHMARK(BM_GamePlaySceneLoad)->Unit(benchmark::kMillisecond);
 void BM_GamePlayFrameDriving(benchmark::State& state) {
   UseShippedGamePlay();
   bs::Engine engine;
-  StartHouseLevel(engine, 9);
+  StartHouseLevel(engine, 8);
   if (GSF_GameController* gc = GSF_GameController::instance()) gc->CancelInstruction();
   bs::Input::SetAxisOverride("Vertical", 1.0f);
   bs::Input::SetAxisOverride("Horizontal", 0.3f);
   for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60);
   for (auto _ : state) engine.Step(1.0 / 60);
+  // Shows the frames measured were the truck's: it was under way.
+  if (GSF_GameController* gc = GSF_GameController::instance())
+    if (bs::GameObject* truck = gc->PlayerMain.Get())
+      if (auto* car = truck->GetComponent<bs::CarController>())
+        state.counters["km/h"] = car->speed();
+  state.counters["timeScale"] = bs::Time::timeScale();
   bs::Input::ClearAxisOverride("Vertical");
   bs::Input::ClearAxisOverride("Horizontal");
 }
