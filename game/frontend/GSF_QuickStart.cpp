@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/data/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Log.h"
+#include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
+
+void GSF_QuickStart::Start() {
+  bs::Time::SetTimeScale(1);
+  bs::AudioListener::pause = false;
+}
 
 void GSF_QuickStart::LoadLevel(int level) {
   if (level < 1) {

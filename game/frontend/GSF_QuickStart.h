@@ -14,4 +14,7 @@ class GSF_QuickStart : public bs::Behaviour {
   // Stores the site and level `level` for the game-play scene and loads it. Levels below 1
   // are refused: the level controller reads element level - 1 of the site's table.
   void LoadLevel(int level);
+
+  // A scene is entered running: a level left from its pause panel froze game time and sound.
+  void Start() override;
 };

@@ -261,6 +261,21 @@ TEST_F(GamePlayTest, PauseButtonFreezesTheLevelAndResumeGoesOn) {
   EXPECT_TRUE(Active("Minimap"));
 }
 
+TEST_F(GamePlayTest, HomeButtonOfThePausePanelLeadsBackToTheStartScene) {
+  ASSERT_NE(StartHouseLevel(1), nullptr);
+  CloseInstructionBox();
+  Tap("Canvas/TopBar/PauseButton");
+  Tap("Canvas/PauseMenu/Card/HomeButton");
+  EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+  ASSERT_TRUE(RunUntil([&] { return engine_->activeScene().name() == "MainMenu"; }, 10.0, 20));
+  engine_->RunFrames(2, 50);
+  // The paused level's frozen time and sound do not follow the player into the menu.
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(bs::AudioListener::pause);
+  EXPECT_TRUE(Active("Menu/PlayButton"));
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GamePlayTest, TimedLevelIsLostWhenTheClockRunsOutAndRetryStartsItAgain) {
   GSF_GameController* gc = StartHouseLevel(3);
   ASSERT_NE(gc, nullptr);
