@@ -3,6 +3,7 @@
 // level in turn through the next-level button, leaving the player's progress behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -293,6 +294,74 @@ TEST_F(GamePlayTest, TimedLevelIsLostWhenTheClockRunsOutAndRetryStartsItAgain) {
   ASSERT_TRUE(RunUntil([&] { return Controller() && Controller()->LevelTime > 140; }, 10.0, 20));
   EXPECT_EQ(Controller()->Current, 3);
   EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+}
+
+// A player's thumbs: the forward arrow held all the way, and the steering arrows pressed
+// whenever the truck does not point at the current finish point. Levels with a drop zone and
+// a parking spot behind it need the truck turned round, all through the real wheels.
+TEST_F(GamePlayTest, LevelsWithLoadsAreDrivenToTheEndWithTheOnScreenArrows) {
+  constexpr int kThrottleFinger = 7, kSteerFinger = 8;
+  for (int level : {2, 3}) {
+    SCOPED_TRACE("house level " + std::to_string(level));
+    GSF_GameController* gc = StartHouseLevel(level);
+    ASSERT_NE(gc, nullptr);
+    CloseInstructionBox();
+    bs::GameObject* truck = gc->PlayerMain.Get();
+    ASSERT_NE(truck, nullptr);
+    const std::string panel = "Canvas/Controls/SimpleControls/";
+    bs::Input::SimulateTouch(kThrottleFinger, bs::TouchPhase::Began,
+                             ScreenCentre(panel + "Forward"));
+    auto* car = truck->GetComponent<bs::CarController>();
+    ASSERT_NE(car, nullptr);
+    std::string steering;  // the arrow held, if any
+    bool controlsAway = false;
+    auto steer = [&](const std::string& arrow) {
+      if (arrow == steering) return;
+      if (!steering.empty()) bs::Input::SimulateTouch(kSteerFinger, bs::TouchPhase::Ended, {});
+      if (!arrow.empty())
+        bs::Input::SimulateTouch(kSteerFinger, bs::TouchPhase::Began, ScreenCentre(panel + arrow));
+      steering = arrow;
+    };
+    bool won = RunUntil(
+        [&] {
+          if (GameManager::Instance().Objectives == 0) return true;
+          bs::GameObject* fp = gc->currentObj.Get();
+          // The build-up takes the controls away, which lets go of them; once they are back
+          // the thumbs press again.
+          if (!fp || !Active(panel + "Forward")) {
+            controlsAway = true;
+            return false;
+          }
+          if (controlsAway) {
+            controlsAway = false;
+            bs::Input::SimulateTouch(kThrottleFinger, bs::TouchPhase::Ended, {});
+            bs::Input::SimulateTouch(kSteerFinger, bs::TouchPhase::Ended, {});
+            steering.clear();
+            return false;
+          }
+          if (!car->throttle())
+            bs::Input::SimulateTouch(kThrottleFinger, bs::TouchPhase::Began,
+                                     ScreenCentre(panel + "Forward"));
+          bs::Transform* zone = fp->transform()->Find("Zone");
+          bs::Vector3 to =
+              (zone ? zone : fp->transform())->position() - truck->transform()->position();
+          bs::Vector3 fwd = truck->transform()->forward();
+          float cross = fwd.z * to.x - fwd.x * to.z;  // > 0: the target is to the right
+          float dot = fwd.x * to.x + fwd.z * to.z;
+          float angle = std::atan2(cross, dot) * 57.2958f;
+          steer(angle > 6 ? "Right" : angle < -6 ? "Left" : "");
+          return false;
+        },
+        90.0);
+    steer("");
+    bs::Input::SimulateTouch(kThrottleFinger, bs::TouchPhase::Ended, {});
+    ASSERT_TRUE(won);
+    EXPECT_GT(truck->transform()->up().y, 0.9f) << "the truck stayed on its wheels";
+    ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 10.0));
+    EXPECT_TRUE(Active("Canvas/LevelComplete"));
+    EXPECT_EQ(SavedLevel(), 1) << "winning a level above the open one opens nothing";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  }
 }
 
 // The level bot: the truck is put on each finish point in turn, then the next-level button
