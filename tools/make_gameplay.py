@@ -662,9 +662,9 @@ def canvas(hints):
                   [bind(GC, ctl, "MainMenu")])
     retry = button("RetryButton", (110, -140), (170, 110), ORANGE, "icon_retry",
                    [bind(GC, ctl, "RetryLevel")])
-    hint_objs = [obj(n, [rect((0.5, 1), pos=(0, -160), size=(820, 76)),
+    hint_objs = [obj(n, [rect((0.5, 1), pos=(0, -150), size=(700, 62)),
                          image("panel", YELLOW, sliced=True, raycast=False)],
-                     [label("Text", s, 34, INK, (780, 70))], active=False) for n, s in hints]
+                     [label("Text", s, 32, INK, (680, 58))], active=False) for n, s in hints]
     return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720]}], [
         drive_controls(),
         obj("TopBar", [stretch()], [
