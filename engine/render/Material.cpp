@@ -1,22 +1,17 @@
 #include "engine/render/Material.h"
 
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <sstream>
 
 #include "engine/data/SceneFile.h"
+#include "engine/render/detail/ContentCache.h"
 #include "engine/services/Log.h"
 
 namespace bs {
 
 namespace {
-struct MaterialCache {
-  std::mutex mu;
-  std::map<std::string, std::shared_ptr<Material>> byPath;
-};
-MaterialCache& Cache() {
-  static MaterialCache c;
+render_detail::ContentCache<Material>& Cache() {
+  static render_detail::ContentCache<Material> c;
   return c;
 }
 
@@ -104,39 +99,29 @@ std::shared_ptr<Material> Material::FromJson(JsonView v, LoadContext& ctx) {
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& contentPath) {
-  auto& c = Cache();
-  {
-    std::lock_guard lock(c.mu);
-    auto it = c.byPath.find(contentPath);
-    if (it != c.byPath.end()) return it->second;
-  }
-  std::string full = ContentPath(contentPath);
-  if (full.empty()) {
-    Log::Error("Material path \"" + contentPath + "\" is outside the content folder");
-    return nullptr;
-  }
-  std::ifstream in(full, std::ios::binary);
-  if (!in) {
-    Log::Error("Cannot open material \"" + contentPath + "\"");
-    return nullptr;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  JsonDocument doc;
-  std::string err;
-  if (!doc.Parse(ss.str(), &err)) {
-    Log::Error(contentPath + ": " + err);
-    return nullptr;
-  }
-  LoadContext ctx;
-  ctx.file = contentPath;
-  auto m = FromJson(doc.root(), ctx);
-  for (auto& e : ctx.errors) Log::Error(e);
-  if (!m) return nullptr;
-  if (m->name.empty()) m->name = contentPath;
-  std::lock_guard lock(c.mu);
-  c.byPath[contentPath] = m;
-  return m;
+  return render_detail::LoadCached(Cache(), contentPath, "Material",
+                                   [&](const std::string& full) -> std::shared_ptr<Material> {
+                                     std::ifstream in(full, std::ios::binary);
+                                     if (!in) {
+                                       Log::Error("Cannot open material \"" + contentPath + "\"");
+                                       return nullptr;
+                                     }
+                                     std::stringstream ss;
+                                     ss << in.rdbuf();
+                                     JsonDocument doc;
+                                     std::string err;
+                                     if (!doc.Parse(ss.str(), &err)) {
+                                       Log::Error(contentPath + ": " + err);
+                                       return nullptr;
+                                     }
+                                     LoadContext ctx;
+                                     ctx.file = contentPath;
+                                     auto m = FromJson(doc.root(), ctx);
+                                     for (auto& e : ctx.errors) Log::Error(e);
+                                     if (!m) return nullptr;
+                                     if (m->name.empty()) m->name = contentPath;
+                                     return m;
+                                   });
 }
 
 void Material::ClearCache() {

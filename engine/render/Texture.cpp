@@ -1,9 +1,7 @@
 #include "engine/render/Texture.h"
 
-#include <map>
-#include <mutex>
-
 #include "engine/data/SceneFile.h"
+#include "engine/render/detail/ContentCache.h"
 #include "engine/services/Log.h"
 
 #pragma GCC diagnostic push
@@ -25,43 +23,29 @@
 namespace bs {
 
 namespace {
-struct TextureCache {
-  std::mutex mu;
-  std::map<std::string, std::shared_ptr<Texture2D>> byPath;
-};
-TextureCache& Cache() {
-  static TextureCache c;
+render_detail::ContentCache<Texture2D>& Cache() {
+  static render_detail::ContentCache<Texture2D> c;
   return c;
 }
 }  // namespace
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& contentPath) {
-  auto& c = Cache();
-  {
-    std::lock_guard lock(c.mu);
-    auto it = c.byPath.find(contentPath);
-    if (it != c.byPath.end()) return it->second;
-  }
-  std::string full = ContentPath(contentPath);
-  if (full.empty()) {
-    Log::Error("Texture path \"" + contentPath + "\" is outside the content folder");
-    return nullptr;
-  }
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
-  if (!data) {
-    Log::Error("Cannot read texture \"" + contentPath + "\": " + stbi_failure_reason());
-    return nullptr;
-  }
-  auto t = std::make_shared<Texture2D>();
-  t->width = w;
-  t->height = h;
-  t->rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
-  t->name = contentPath;
-  stbi_image_free(data);
-  std::lock_guard lock(c.mu);
-  c.byPath[contentPath] = t;
-  return t;
+  return render_detail::LoadCached(
+      Cache(), contentPath, "Texture", [&](const std::string& full) -> std::shared_ptr<Texture2D> {
+        int w = 0, h = 0, n = 0;
+        unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
+        if (!data) {
+          Log::Error("Cannot read texture \"" + contentPath + "\": " + stbi_failure_reason());
+          return nullptr;
+        }
+        auto t = std::make_shared<Texture2D>();
+        t->width = w;
+        t->height = h;
+        t->rgba.assign(data, data + static_cast<size_t>(w) * h * 4);
+        t->name = contentPath;
+        stbi_image_free(data);
+        return t;
+      });
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPixels(int w, int h, std::vector<uint8_t> rgba) {
