@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/data/SceneFile.h"
 #include "engine/render/Camera.h"
@@ -16,44 +14,25 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 using namespace bs;
 
 namespace {
 
-constexpr int kW = 320, kH = 240;
-
-class Offscreen : public ::testing::Test {
+// The lit box scene from the fixtures.
+class Offscreen : public test::OffscreenGlTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    log = std::make_unique<LogCapture>();
-    EngineOptions o;
-    o.headless = false;
-    o.windowWidth = kW;
-    o.windowHeight = kH;
-    engine = std::make_unique<Engine>(o);
-    render = &engine->GetSystem<RenderSystem>();
-    if (render->isNull()) GTEST_SKIP() << "no GL context on this machine";
+    OffscreenGlTest::SetUp();
+    if (IsSkipped()) return;
     AddContentRoot(BS_FIXTURE_DIR);
     SceneManager::SetBuildList({{"Lit", "render/lit_box.json", nullptr}});
     ASSERT_TRUE(engine->LoadSceneNow(0));
   }
   void TearDown() override {
     for (DrawList2D* l : Overlay2D::Lists()) Overlay2D::Remove(l);
-    engine.reset();
-    log.reset();
-  }
-  std::shared_ptr<Texture2D> Shot(const std::string& png) {
-    render->RequestCapture();
-    engine->Step(1.0 / 60);
-    auto img = render->TakeCapture();
-    if (img) {
-      std::string path = (std::filesystem::current_path() / png).string();
-      EXPECT_TRUE(img->SavePng(path)) << path;
-    }
-    return img;
+    OffscreenGlTest::TearDown();
   }
   // Screen point (bottom-left origin) of a world point, as image coordinates (top-left).
   static std::pair<int, int> Pixel(const Camera* cam, const Vector3& world) {
@@ -67,10 +46,6 @@ class Offscreen : public ::testing::Test {
     EXPECT_NEAR(got.g, want.g, tol) << what << " at " << p.first << "," << p.second;
     EXPECT_NEAR(got.b, want.b, tol) << what << " at " << p.first << "," << p.second;
   }
-
-  std::unique_ptr<LogCapture> log;
-  std::unique_ptr<Engine> engine;
-  RenderSystem* render = nullptr;
 };
 
 TEST_F(Offscreen, LitBoxSkyShadowMinimapAndOverlayLandWhereExpected) {
@@ -182,15 +157,8 @@ TEST_F(Offscreen, MaterialsAndSkyChangeAtRunTime) {
 class OffscreenEmpty : public Offscreen {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    log = std::make_unique<LogCapture>();
-    EngineOptions o;
-    o.headless = false;
-    o.windowWidth = kW;
-    o.windowHeight = kH;
-    engine = std::make_unique<Engine>(o);
-    render = &engine->GetSystem<RenderSystem>();
-    if (render->isNull()) GTEST_SKIP() << "no GL context on this machine";
+    OffscreenGlTest::SetUp();
+    if (IsSkipped()) return;
     SceneManager::SetBuildList({{"Empty", "", [](Scene&) { return true; }}});
     ASSERT_TRUE(engine->LoadSceneNow(0));
     GameObject* go = GameObject::Create("Main Camera");

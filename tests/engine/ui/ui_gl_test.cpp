@@ -3,9 +3,6 @@
 // canvas group fades what is under it. The picture is written next to the test program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/render/Draw2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -16,31 +13,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace bs {
 namespace {
 
-constexpr int kW = 320, kH = 240;
-
-class UiGl : public ::testing::Test {
+class UiGl : public test::OffscreenGlTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Screen::SetSize(0, 0);
-    log = std::make_unique<LogCapture>();
-    EngineOptions o;
-    o.headless = false;
-    o.windowWidth = kW;
-    o.windowHeight = kH;
-    engine = std::make_unique<Engine>(o);
-    render = &engine->GetSystem<RenderSystem>();
-    if (render->isNull()) GTEST_SKIP() << "no GL context on this machine";
+    OffscreenGlTest::SetUp();
+    if (IsSkipped()) return;
     engine->GetSystem<UISystem>();
   }
   void TearDown() override {
-    engine.reset();
-    log.reset();
+    OffscreenGlTest::TearDown();
     Screen::SetSize(0, 0);
   }
   GameObject* Rect(GameObject* parent, const char* name, Vector2 centre, Vector2 size) {
@@ -52,16 +39,6 @@ class UiGl : public ::testing::Test {
     rt->sizeDelta = size;
     return go;
   }
-  std::shared_ptr<Texture2D> Shot(const std::string& png) {
-    render->RequestCapture();
-    engine->Step(1.0 / 60);
-    auto img = render->TakeCapture();
-    if (img) img->SavePng((std::filesystem::current_path() / png).string());
-    return img;
-  }
-  std::unique_ptr<LogCapture> log;
-  std::unique_ptr<Engine> engine;
-  RenderSystem* render = nullptr;
 };
 
 TEST_F(UiGl, ImagesTextAndFadesShowWhereTheLayoutPutsThem) {
