@@ -25,6 +25,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
+#include "tests/support/LevelPlay.h"
 
 namespace leveltest {
 
@@ -77,31 +78,18 @@ class LevelTest : public ::testing::Test {
   // `beforeStart` may change the scene's level tables first, as a scene designer would.
   GSF_GameController* StartLevel(int mode, int level,
                                  const std::function<void(GSF_GameController&)>& beforeStart = {}) {
-    bs::PlayerPrefs::SetInt("SelectedMode", mode);
-    GameManager::Instance().CurrentLevel = level;
-    EXPECT_TRUE(engine_->LoadSceneNow(3));
-    GSF_GameController* c = Controller();
+    GSF_GameController* c = bs::test::LoadGamePlay(*engine_, 3, mode, level);
     EXPECT_NE(c, nullptr);
     if (c && beforeStart) beforeStart(*c);
     engine_->RunFrames(1);
     return Controller();
   }
 
-  GSF_GameController* Controller() {
-    bs::GameObject* go = bs::GameObject::FindWithTag("GameController");
-    return go ? go->GetComponent<GSF_GameController>() : nullptr;
-  }
+  GSF_GameController* Controller() { return bs::test::FindGameController(); }
 
   // An object of the active scene by path, active or not.
   bs::GameObject* Obj(const std::string& path) {
-    std::string first = path.substr(0, path.find('/'));
-    for (bs::GameObject* root : engine_->activeScene().GetRootGameObjects()) {
-      if (root->name() != first) continue;
-      if (first.size() == path.size()) return root;
-      if (bs::Transform* t = root->transform()->Find(path.substr(first.size() + 1)))
-        return t->gameObject();
-    }
-    return nullptr;
+    return bs::test::FindInActiveScene(*engine_, path);
   }
 
   bool Active(const std::string& path) {

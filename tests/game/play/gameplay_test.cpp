@@ -33,6 +33,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
+#include "tests/support/LevelPlay.h"
 #include "tests/support/StoreSupport.h"
 
 namespace {
@@ -73,27 +74,15 @@ class GamePlayTest : public ::testing::Test {
 
   // Starts a house level as the level panel would.
   GSF_GameController* StartHouseLevel(int level) {
-    bs::PlayerPrefs::SetInt("SelectedMode", 0);
-    GameManager::Instance().CurrentLevel = level;
-    EXPECT_TRUE(engine_->LoadSceneNow(kGamePlay));
+    bs::test::LoadGamePlay(*engine_, kGamePlay, 0, level);
     engine_->RunFrames(1, 50);
     return Controller();
   }
 
-  GSF_GameController* Controller() {
-    bs::GameObject* go = bs::GameObject::FindWithTag("GameController");
-    return go ? go->GetComponent<GSF_GameController>() : nullptr;
-  }
+  GSF_GameController* Controller() { return bs::test::FindGameController(); }
 
   bs::GameObject* Obj(const std::string& path) {
-    std::string first = path.substr(0, path.find('/'));
-    for (bs::GameObject* root : engine_->activeScene().GetRootGameObjects()) {
-      if (root->name() != first) continue;
-      if (first.size() == path.size()) return root;
-      if (bs::Transform* t = root->transform()->Find(path.substr(first.size() + 1)))
-        return t->gameObject();
-    }
-    return nullptr;
+    return bs::test::FindInActiveScene(*engine_, path);
   }
   bool Active(const std::string& path) {
     bs::GameObject* go = Obj(path);
