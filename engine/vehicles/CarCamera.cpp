@@ -1,5 +1,7 @@
 #include "engine/vehicles/CarCamera.h"
 
+#include "engine/vehicles/detail/FollowBehind.h"
+
 #include "engine/data/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -28,23 +30,9 @@ void CarCamera::SetCar(CarController* c) {
 void CarCamera::LateUpdate() {
   CarController* c = car.Get();
   if (!c) return;
-  Transform* t = c->transform();
-  float dt = Time::deltaTime();
-  float wantYaw = t->eulerAngles().y;
-  float wantY = t->position().y + height;
-  float yaw = wantYaw, y = wantY;
-  if (placed_) {
-    yaw = rotationDamping > 0
-              ? Mathf::LerpAngle(transform()->eulerAngles().y, wantYaw, rotationDamping * dt)
-              : wantYaw;
-    y = heightDamping > 0 ? Mathf::Lerp(transform()->position().y, wantY, heightDamping * dt)
-                          : wantY;
-  }
+  detail::FollowBehind(*transform(), *c->transform(), distance, height, lookHeight, rotationDamping,
+                       heightDamping, Time::deltaTime(), !placed_);
   placed_ = true;
-  Vector3 p = t->position() - Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
-  p.y = y;
-  transform()->SetPosition(p);
-  transform()->LookAt(t->position() + Vector3::up() * lookHeight);
 }
 
 }  // namespace bs

@@ -1,5 +1,7 @@
 #include "engine/vehicles/SmoothFollow.h"
 
+#include "engine/vehicles/detail/FollowBehind.h"
+
 #include "engine/data/Registry.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -15,32 +17,16 @@ BS_REGISTER_COMPONENT(SmoothFollow) {
   r.Op("SnapToTarget", &SmoothFollow::SnapToTarget);
 }
 
-void SmoothFollow::Place(float yaw, float y) {
-  Transform* t = target.Get();
-  Vector3 behind = Quaternion::Euler(0, yaw, 0) * Vector3::forward() * distance;
-  Vector3 p = t->position() - behind;
-  p.y = y;
-  transform()->SetPosition(p);
-  transform()->LookAt(t->position());
-}
-
 void SmoothFollow::SnapToTarget() {
-  Transform* t = target.Get();
-  if (!t) return;
-  Place(t->eulerAngles().y, t->position().y + height);
+  if (Transform* t = target.Get())
+    detail::FollowBehind(*transform(), *t, distance, height, 0.0f, rotationDamping, heightDamping,
+                         0.0f, true);
 }
 
 void SmoothFollow::LateUpdate() {
-  Transform* t = target.Get();
-  if (!t) return;
-  float dt = Time::deltaTime();
-  float wantYaw = t->eulerAngles().y, wantY = t->position().y + height;
-  float yaw = rotationDamping > 0
-                  ? Mathf::LerpAngle(transform()->eulerAngles().y, wantYaw, rotationDamping * dt)
-                  : wantYaw;
-  float y =
-      heightDamping > 0 ? Mathf::Lerp(transform()->position().y, wantY, heightDamping * dt) : wantY;
-  Place(yaw, y);
+  if (Transform* t = target.Get())
+    detail::FollowBehind(*transform(), *t, distance, height, 0.0f, rotationDamping, heightDamping,
+                         Time::deltaTime(), false);
 }
 
 }  // namespace bs

@@ -26,9 +26,6 @@ class SmoothFollow : public Behaviour {
   void SnapToTarget();
 
   void LateUpdate() override;
-
- private:
-  void Place(float yaw, float y);
 };
 
 }  // namespace bs
