@@ -17,10 +17,10 @@ void ApplyDataDir(const Options& o) {
 
 int RunSaveInfo(const Options&) {
   // The same step as a scene start, so a missing or damaged file is handled as in the game.
-  EnsureGameInitialized();
-  std::printf("Save file: %s\n", GSF_SaveLoad::GetSavePath().c_str());
-  std::printf("Level: %d\n", SaveData::Instance->Level);
-  std::printf("Coins: %d\n", SaveData::Instance->Coins);
+  game::EnsureGameInitialized();
+  std::printf("Save file: %s\n", game::GSF_SaveLoad::GetSavePath().c_str());
+  std::printf("Level: %d\n", game::SaveData::Instance->Level);
+  std::printf("Coins: %d\n", game::SaveData::Instance->Coins);
   return 0;
 }
 

@@ -18,6 +18,8 @@
 #include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"
 
+using namespace game;
+
 namespace {
 
 void UseShippedGamePlay() {

@@ -14,6 +14,8 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SaveData.h"
 
+using namespace game;
+
 namespace {
 
 class BenchDataDir {

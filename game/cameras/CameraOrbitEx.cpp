@@ -7,6 +7,8 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(CameraOrbitEx) {
   r.Field("target_Car", &CameraOrbitEx::target_Car);
   r.Field("distance", &CameraOrbitEx::distance);
@@ -45,3 +47,5 @@ void CameraOrbitEx::LateUpdate() {
     ySpeed = 120.0f;
   }
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ namespace bs {
 class Transform;
 }
 
+namespace game {
+
 class CameraOrbitEx : public bs::Behaviour {
   BS_COMPONENT(CameraOrbitEx)
 
@@ -33,3 +35,5 @@ class CameraOrbitEx : public bs::Behaviour {
   float x = 0.0f;
   float y = 0.0f;
 };
+
+}  // namespace game

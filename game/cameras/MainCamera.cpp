@@ -7,6 +7,8 @@
 #include "game/cameras/VehicleCamera.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(MainCamera) {}
 
 void MainCamera::Awake() {
@@ -29,3 +31,5 @@ void MainCamera::ChangeCamera(bs::GameObject* playerObj, float currentDistance, 
   vc->height = currentHeight;
   vc->Angle = cameraAngle;
 }
+
+}  // namespace game

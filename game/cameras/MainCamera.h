@@ -7,6 +7,9 @@
 namespace bs {
 class GameObject;
 }
+
+namespace game {
+
 class VehicleCamera;
 
 class MainCamera : public bs::Behaviour {
@@ -21,3 +24,5 @@ class MainCamera : public bs::Behaviour {
   void Awake() override;
   void Start() override;
 };
+
+}  // namespace game

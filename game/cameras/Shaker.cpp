@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(Shaker) {
   r.Field("shakeDuration", &Shaker::shakeDuration);
   r.Field("shakeSpeed", &Shaker::shakeSpeed);
@@ -58,3 +60,5 @@ void Shaker::Update() {
   c->SetLocalPosition(
       bs::Vector3::SmoothDamp(c->localPosition(), goal, shakeVelocity, shakeSpeed * dt, dt));
 }
+
+}  // namespace game

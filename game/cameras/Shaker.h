@@ -10,6 +10,8 @@ namespace bs {
 class Transform;
 }
 
+namespace game {
+
 class Shaker : public bs::Behaviour {
   BS_COMPONENT(Shaker)
 
@@ -40,3 +42,5 @@ class Shaker : public bs::Behaviour {
   bs::Vector3 shakeVelocity;
   bs::Vector3 basePosition;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/vehicles/CarController.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(VehicleCamera) {
   r.Field("target", &VehicleCamera::target);
   r.Field("car", &VehicleCamera::car);
@@ -103,3 +105,5 @@ void VehicleCamera::LateUpdate() {
   float d = AdjustLineOfSight(origin, back);
   self->SetPosition(origin + back * d);
 }
+
+}  // namespace game

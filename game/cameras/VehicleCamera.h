@@ -16,6 +16,8 @@ class GameObject;
 class Transform;
 }  // namespace bs
 
+namespace game {
+
 class VehicleCamera : public bs::Behaviour {
   BS_COMPONENT(VehicleCamera)
 
@@ -57,3 +59,5 @@ class VehicleCamera : public bs::Behaviour {
   // The target `car` was taken from, so a new target brings its own controller along.
   bs::Handle<bs::Transform> carSource_;
 };
+
+}  // namespace game

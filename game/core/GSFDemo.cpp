@@ -3,6 +3,8 @@
 #include "engine/data/Registry.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 void GSFDemo::TaskComplete() {
   GameManager::Instance().TaskComplete();
 }
@@ -22,3 +24,5 @@ BS_REGISTER_COMPONENT(GSFDemo) {
   r.Op("PauseTimer", &GSFDemo::PauseTimer);
   r.Op("ResumeTimer", &GSFDemo::ResumeTimer);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class GSFDemo : public bs::Behaviour {
   BS_COMPONENT(GSFDemo)
 
@@ -13,3 +15,5 @@ class GSFDemo : public bs::Behaviour {
   void PauseTimer();
   void ResumeTimer();
 };
+
+}  // namespace game

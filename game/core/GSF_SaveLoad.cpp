@@ -5,6 +5,8 @@
 #include "engine/store/Files.h"
 #include "game/core/SaveData.h"
 
+namespace game {
+
 namespace {
 // A save is about a hundred bytes; anything far bigger is not ours.
 constexpr size_t kMaxSaveBytes = 64 * 1024;
@@ -71,3 +73,5 @@ bool GSF_SaveLoad::DeleteProgress() {
   bs::Log::Error("Progress not deleted (" + error + ")");
   return false;
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace game {
+
 class GSF_SaveLoad {
  public:
   GSF_SaveLoad() = delete;
@@ -20,3 +22,5 @@ class GSF_SaveLoad {
   // Deletes the file if there is one; false (logged) when it is there but cannot be deleted.
   static bool DeleteProgress();
 };
+
+}  // namespace game

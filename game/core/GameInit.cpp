@@ -6,6 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 
+namespace game {
+
 bool EnsureGameInitialized() {
   if (GameManager::Instance().Initialized) return false;
   InitializeGame();
@@ -28,3 +30,5 @@ void ResetProgress() {
   else
     GSF_SaveLoad::SaveProgress();
 }
+
+}  // namespace game

@@ -1,6 +1,8 @@
 // The game initialisation step and the progress reset.
 #pragma once
 
+namespace game {
+
 // Every scene controller that may start first (main menu, level selection, vehicle selection,
 // the level controller) calls this when it starts: the first call of the process creates the
 // save record and loads the save file; later calls do nothing. True when the step ran.
@@ -13,3 +15,5 @@ void InitializeGame();
 // Starts the saved progress over: the save file holds a fresh record again. The preference
 // store is not touched.
 void ResetProgress();
+
+}  // namespace game

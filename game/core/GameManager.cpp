@@ -6,6 +6,8 @@
 
 #include <new>
 
+namespace game {
+
 GameManager* GameManager::instance = nullptr;
 
 GameManager& GameManager::Instance() {
@@ -55,3 +57,5 @@ void GameManager::ResumeTimer() {
   bs::OpArg off = bs::OpArg::Bool(false);
   CallOnController(kSetTimerPausedOp, &off);
 }
+
+}  // namespace game

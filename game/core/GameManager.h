@@ -11,6 +11,8 @@ namespace bs {
 class GameObject;
 }
 
+namespace game {
+
 // Operations of the level controller (the component on the object tagged "GameController")
 // that the reports below call by name, so that this file needs no level header:
 //   "OnLevelCheck"    no argument: next objective, or the level's end
@@ -60,3 +62,5 @@ class GameManager {
   GameManager() = default;
   static GameManager* instance;
 };
+
+}  // namespace game

@@ -14,6 +14,8 @@
 
 #include "engine/store/PlayerPrefs.h"
 
+namespace game {
+
 struct IntPref {
   const char* name;
   int defaultValue;
@@ -173,3 +175,5 @@ inline bool Flush() {
 }
 
 }  // namespace PrefKeys
+
+}  // namespace game

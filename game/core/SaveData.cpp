@@ -2,6 +2,8 @@
 
 #include "engine/store/Nrbf.h"
 
+namespace game {
+
 std::string SaveData::Serialize() const {
   return bs::nrbf::WriteInt32Class(kLibraryName, "SaveData", {{"Level", Level}, {"Coins", Coins}});
 }
@@ -13,3 +15,5 @@ bool SaveData::Deserialize(std::string_view bytes, SaveData& out, std::string& e
   out.Coins = v[1];
   return true;
 }
+
+}  // namespace game

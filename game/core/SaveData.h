@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace game {
+
 class SaveData {
  public:
   // The loaded record; empty until the first game initialisation step of the process.
@@ -21,3 +23,5 @@ class SaveData {
   std::string Serialize() const;
   static bool Deserialize(std::string_view bytes, SaveData& out, std::string& error);
 };
+
+}  // namespace game

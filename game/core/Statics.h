@@ -5,6 +5,8 @@
 
 #include "engine/scene/Layers.h"
 
+namespace game {
+
 struct Statics {
   Statics() = delete;
 
@@ -20,3 +22,5 @@ struct Statics {
   static inline const int shootLayers = ~((1 << 9) | (1 << 10));
   static inline const std::string headBone = "Head";
 };
+
+}  // namespace game

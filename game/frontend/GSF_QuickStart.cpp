@@ -10,6 +10,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 
+namespace game {
+
 void GSF_QuickStart::Start() {
   bs::Time::SetTimeScale(1);
   bs::AudioListener::pause = false;
@@ -32,3 +34,5 @@ BS_REGISTER_COMPONENT(GSF_QuickStart) {
   r.Field("mode", &GSF_QuickStart::mode);
   r.Op("LoadLevel", &GSF_QuickStart::LoadLevel);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class GSF_QuickStart : public bs::Behaviour {
   BS_COMPONENT(GSF_QuickStart)
 
@@ -18,3 +20,5 @@ class GSF_QuickStart : public bs::Behaviour {
   // A scene is entered running: a level left from its pause panel froze game time and sound.
   void Start() override;
 };
+
+}  // namespace game

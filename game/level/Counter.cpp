@@ -3,6 +3,8 @@
 #include "engine/data/Registry.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 void Counter::Complete() {
   GameManager::Instance().TaskComplete();
 }
@@ -10,3 +12,5 @@ void Counter::Complete() {
 BS_REGISTER_COMPONENT(Counter) {
   r.Op("Complete", &Counter::Complete);
 }
+
+}  // namespace game

@@ -3,9 +3,13 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class Counter : public bs::Behaviour {
   BS_COMPONENT(Counter)
 
  public:
   void Complete();
 };
+
+}  // namespace game

@@ -30,6 +30,8 @@
 #include "game/level/LevelModes.h"
 #include "game/level/LevelStats.h"
 
+namespace game {
+
 using bs::GameObject;
 using bs::Handle;
 using bs::Log;
@@ -189,7 +191,7 @@ void GSF_GameController::Start() {
 }
 
 void GSF_GameController::InitializeGame() {
-  ::InitializeGame();
+  game::InitializeGame();
 }
 
 void GSF_GameController::InitializeLevel() {
@@ -929,3 +931,5 @@ BS_REGISTER_COMPONENT(GSF_GameController) {
       .Op("MainMenu", &C::MainMenu)
       .Op("Click_Sky", &C::Click_Sky);
 }
+
+}  // namespace game

@@ -19,6 +19,8 @@ class Slider;
 class Text;
 }  // namespace bs
 
+namespace game {
+
 class GSF_GameController : public bs::Behaviour {
   BS_COMPONENT(GSF_GameController)
 
@@ -181,3 +183,5 @@ class GSF_GameController : public bs::Behaviour {
 
   RewardTypes rewardType_ = RewardTypes::Coins;
 };
+
+}  // namespace game

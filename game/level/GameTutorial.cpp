@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 void GameTutorial::ShowMessage(int number, bool on) {
   int i = number - 1;
   if (i < 0 || i >= static_cast<int>(Instruction.size())) return;
@@ -43,3 +45,5 @@ BS_REGISTER_COMPONENT(GameTutorial) {
   r.Field("Instruction", &GameTutorial::Instruction).Field("MsgPanel", &GameTutorial::MsgPanel);
   r.Op("ShowInstruction", &GameTutorial::ShowInstruction);
 }
+
+}  // namespace game

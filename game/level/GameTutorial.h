@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 
+namespace game {
+
 class GameTutorial : public bs::Behaviour {
   BS_COMPONENT(GameTutorial)
 
@@ -30,3 +32,5 @@ class GameTutorial : public bs::Behaviour {
   bool nextMsg = false;
   int x = 0;
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/data/Registry.h"
 
+namespace game {
+
 void HandImage::Start() {
   if (bs::GameObject* h = hand.Get()) h->SetActive(true);
   Invoke("Hand", 4.0f);
@@ -15,3 +17,5 @@ BS_REGISTER_COMPONENT(HandImage) {
   r.Field("hand", &HandImage::hand);
   r.Op("Hand", &HandImage::Hand);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 class HandImage : public bs::Behaviour {
   BS_COMPONENT(HandImage)
 
@@ -13,3 +15,5 @@ class HandImage : public bs::Behaviour {
   void Hand();
   void Start() override;
 };
+
+}  // namespace game

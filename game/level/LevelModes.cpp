@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace game {
+
 namespace {
 
 using namespace PrefKeys;
@@ -45,3 +47,5 @@ std::string FormatClock(int seconds) {
   std::snprintf(buf, sizeof buf, "%02d:%02d", seconds / 60, seconds % 60);
   return buf;
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "game/core/PrefKeys.h"
 
+namespace game {
+
 struct LevelMode {
   int mode = -1;
   int playableLevels = 10;
@@ -24,3 +26,5 @@ const LevelMode* FindLevelMode(int mode);
 
 // "{0:00}:{1:00}" of whole seconds: minutes and seconds, each at least two digits.
 std::string FormatClock(int seconds);
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class LevelStats : public bs::Behaviour {
   BS_COMPONENT(LevelStats)
 
@@ -13,3 +15,5 @@ class LevelStats : public bs::Behaviour {
   float height = 0;
   std::string level_Instructions;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/data/Registry.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 std::string SceneName(Scenes s) {
   switch (s) {
     case Scenes::MainMenu:
@@ -109,3 +111,5 @@ BS_REGISTER_RECORD(SFX_Objects) {
       .Field("LevelFailedSFX", &S::LevelFailedSFX)
       .Field("CountDown", &S::CountDown);
 }
+
+}  // namespace game

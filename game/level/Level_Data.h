@@ -17,6 +17,8 @@ class Text;
 class AudioClip;
 }  // namespace bs
 
+namespace game {
+
 // A value's name is also the name of the scene it stands for.
 enum class Scenes : int32_t {
   None = 0,
@@ -96,3 +98,5 @@ struct SFX_Objects {
   std::shared_ptr<bs::AudioClip> LevelFailedSFX;
   bs::Handle<bs::GameObject> CountDown;
 };
+
+}  // namespace game

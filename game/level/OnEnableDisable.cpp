@@ -1,5 +1,7 @@
 #include "game/level/OnEnableDisable.h"
 
+namespace game {
+
 void OnEnableDisable::OnEnable() {
   onEnableEvent.Invoke();
 }
@@ -11,3 +13,5 @@ BS_REGISTER_COMPONENT(OnEnableDisable) {
   r.Field("onEnableEvent", &OnEnableDisable::onEnableEvent)
       .Field("onDisableEvent", &OnEnableDisable::onDisableEvent);
 }
+
+}  // namespace game

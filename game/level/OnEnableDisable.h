@@ -4,6 +4,8 @@
 #include "engine/data/Registry.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class OnEnableDisable : public bs::Behaviour {
   BS_COMPONENT(OnEnableDisable)
 
@@ -14,3 +16,5 @@ class OnEnableDisable : public bs::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 };
+
+}  // namespace game

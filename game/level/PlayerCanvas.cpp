@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 bs::Handle<PlayerCanvas> PlayerCanvas::_instance;
 
 PlayerCanvas* PlayerCanvas::Instance() {
@@ -34,3 +36,5 @@ BS_REGISTER_COMPONENT(PlayerCanvas) {
   r.Op("DisablePlayerUI", &PlayerCanvas::DisablePlayerUI)
       .Op("EnablePLayerUI", &PlayerCanvas::EnablePLayerUI);
 }
+
+}  // namespace game

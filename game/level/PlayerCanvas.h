@@ -14,6 +14,8 @@ class Text;
 class Transform;
 }  // namespace bs
 
+namespace game {
+
 class PlayerCanvas : public bs::Behaviour {
   BS_COMPONENT(PlayerCanvas)
 
@@ -33,3 +35,5 @@ class PlayerCanvas : public bs::Behaviour {
   static bs::Handle<PlayerCanvas> _instance;
   std::vector<bs::Handle<bs::Text>> questObjectiveTexts;
 };
+
+}  // namespace game

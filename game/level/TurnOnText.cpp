@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace game {
+
 void TurnOnText::OnEnable() {
   bs::Transform* t = transform();
   if (!t || t->childCount() == 0) return;
@@ -15,3 +17,5 @@ void TurnOnText::OnEnable() {
 }
 
 BS_REGISTER_COMPONENT(TurnOnText) {}
+
+}  // namespace game

@@ -3,9 +3,13 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class TurnOnText : public bs::Behaviour {
   BS_COMPONENT(TurnOnText)
 
  public:
   void OnEnable() override;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/Registry.h"
 
+namespace game {
+
 void UIPanel::Start() {
   open = false;
   anim = GetComponent<bs::Animator>();
@@ -18,3 +20,5 @@ BS_REGISTER_COMPONENT(UIPanel) {
   r.Field("hasAnimation", &UIPanel::hasAnimation);
   r.Op("TogglePanel", &UIPanel::TogglePanel);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@ namespace bs {
 class Animator;
 }
 
+namespace game {
+
 class UIPanel : public bs::Behaviour {
   BS_COMPONENT(UIPanel)
 
@@ -23,3 +25,5 @@ class UIPanel : public bs::Behaviour {
   bool open = false;
   bs::Handle<bs::Animator> anim;
 };
+
+}  // namespace game

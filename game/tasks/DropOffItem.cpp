@@ -7,6 +7,8 @@
 #include "game/level/GSF_GameController.h"
 #include "game/tasks/StagedTask.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(DropOffItem) {
   r.Field("droppedItem", &DropOffItem::droppedItem);
   r.Field("dropped", &DropOffItem::dropped);
@@ -57,3 +59,5 @@ bs::Routine DropOffItem::BuildUp() {
     if (GSF_GameController* gc = StagedTask::LevelController()) StagedTask::Show(gc->car_Cam, true);
   }
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@ namespace bs {
 class GameObject;
 }
 
+namespace game {
+
 class DropOffItem : public bs::Behaviour {
   BS_COMPONENT(DropOffItem)
 
@@ -32,3 +34,5 @@ class DropOffItem : public bs::Behaviour {
  private:
   bs::Routine BuildUp();
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(EffectsManager) {
   r.Field("drillEffect", &EffectsManager::drillEffect);
 }
@@ -69,3 +71,5 @@ void EffectsManager::StopEffect(Effect& effect) {
   bs::ParticleSystem* ps = effect.Get();
   if (ps && ps->isPlaying()) ps->Stop();
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace bs {
 class ParticleSystem;
 }
 
+namespace game {
+
 class EffectsManager : public bs::Behaviour {
   BS_COMPONENT(EffectsManager)
 
@@ -40,3 +42,5 @@ class EffectsManager : public bs::Behaviour {
   bs::ParticleSystem* EnsureLive(Effect& effect);
   static inline bs::Handle<EffectsManager> _instance;
 };
+
+}  // namespace game

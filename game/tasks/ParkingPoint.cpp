@@ -11,6 +11,8 @@
 #include "game/level/GSF_GameController.h"
 #include "game/tasks/StagedTask.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(ParkingPoint) {
   r.Field("updatePlayer", &ParkingPoint::updatePlayer);
   r.Field("updatePlayerName", &ParkingPoint::updatePlayerName);
@@ -161,3 +163,5 @@ bs::Routine ParkingPoint::LastLevelStartRoutine(float time) {
   co_await WaitForSeconds(1.0f);
   ScreenFader::FadeOut(1.0f);
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class GameObject;
 class Transform;
 }  // namespace bs
 
+namespace game {
+
 class ParkingPoint : public bs::Behaviour {
   BS_COMPONENT(ParkingPoint)
 
@@ -59,3 +61,5 @@ class ParkingPoint : public bs::Behaviour {
   bs::Handle<bs::GameObject> currentPlayer;
   bool once = false;
 };
+
+}  // namespace game

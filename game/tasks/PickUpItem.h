@@ -9,6 +9,8 @@ namespace bs {
 class GameObject;
 }
 
+namespace game {
+
 class PickUpItem : public bs::Behaviour {
   BS_COMPONENT(PickUpItem)
 
@@ -16,3 +18,5 @@ class PickUpItem : public bs::Behaviour {
   int itemId = 0;
   bs::Handle<bs::GameObject> pickUpObject;
 };
+
+}  // namespace game

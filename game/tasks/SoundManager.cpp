@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Registry.h"
 
+namespace game {
+
 BS_REGISTER_COMPONENT(SoundManager) {
   r.Field("weaponPick", &SoundManager::weaponPick);
   r.Field("Blast", &SoundManager::Blast);
@@ -23,3 +25,5 @@ void SoundManager::StopEffect(bs::Handle<bs::AudioSource>& source) {
   bs::AudioSource* s = source.Get();
   if (s && s->isPlaying()) s->Stop();
 }
+
+}  // namespace game

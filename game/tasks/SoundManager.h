@@ -8,6 +8,8 @@ namespace bs {
 class AudioSource;
 }
 
+namespace game {
+
 class SoundManager : public bs::Behaviour {
   BS_COMPONENT(SoundManager)
 
@@ -28,3 +30,5 @@ class SoundManager : public bs::Behaviour {
  private:
   static inline bs::Handle<SoundManager> _instance;
 };
+
+}  // namespace game

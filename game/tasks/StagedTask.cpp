@@ -6,6 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"
 
+namespace game {
+
 namespace StagedTask {
 
 GSF_GameController* LevelController() {
@@ -41,3 +43,5 @@ void Complete() {
 }
 
 }  // namespace StagedTask
+
+}  // namespace game

@@ -10,6 +10,9 @@
 namespace bs {
 class GameObject;
 }
+
+namespace game {
+
 class GSF_GameController;
 
 namespace StagedTask {
@@ -33,3 +36,5 @@ void HoldVehicle(bs::GameObject* vehicle, bool hold);
 void Complete();
 
 }  // namespace StagedTask
+
+}  // namespace game

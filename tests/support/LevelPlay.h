@@ -13,6 +13,8 @@
 #include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"
 
+using namespace game;
+
 namespace bs::test {
 
 // The controller of the game-play scene, if one is loaded.

@@ -6,6 +6,8 @@
 #include "game/cameras/CameraOrbitEx.h"
 #include "game/cameras/Shaker.h"
 
+using namespace game;
+
 namespace {
 
 using namespace bs;

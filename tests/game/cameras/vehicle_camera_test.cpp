@@ -12,6 +12,8 @@
 #include "game/cameras/VehicleCamera.h"
 #include "game/core/GameManager.h"
 
+using namespace game;
+
 namespace {
 
 using namespace bs;

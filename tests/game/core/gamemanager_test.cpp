@@ -9,6 +9,8 @@
 #include "game/core/Statics.h"
 #include "tests/support/EngineFixture.h"
 
+using namespace game;
+
 namespace {
 
 // Stands in for the level controller: records each call with the counter it saw.

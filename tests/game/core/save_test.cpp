@@ -13,6 +13,8 @@
 #include "game/core/SaveData.h"
 #include "tests/support/StoreSupport.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -27,6 +27,8 @@
 #include "game/level/GSF_GameController.h"
 #include "tests/support/LevelPlay.h"
 
+using namespace game;
+
 namespace leveltest {
 
 namespace fs = std::filesystem;

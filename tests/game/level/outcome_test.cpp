@@ -3,6 +3,8 @@
 #include "game/core/GSF_SaveLoad.h"
 #include "tests/game/level/LevelTestSupport.h"
 
+using namespace game;
+
 namespace leveltest {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "game/tasks/ParkingPoint.h"
 #include "tests/game/level/LevelTestSupport.h"
 
+using namespace game;
+
 namespace leveltest {
 namespace {
 

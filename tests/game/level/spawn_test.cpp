@@ -7,6 +7,8 @@
 #include "game/cameras/VehicleCamera.h"
 #include "tests/game/level/LevelTestSupport.h"
 
+using namespace game;
+
 namespace leveltest {
 namespace {
 

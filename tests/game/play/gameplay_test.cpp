@@ -36,6 +36,8 @@
 #include "tests/support/LevelPlay.h"
 #include "tests/support/StoreSupport.h"
 
+using namespace game;
+
 namespace {
 
 namespace fs = std::filesystem;

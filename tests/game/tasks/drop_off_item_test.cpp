@@ -4,6 +4,8 @@
 #include "game/tasks/DropOffItem.h"
 #include "tests/game/tasks/task_scene.h"
 
+using namespace game;
+
 namespace tasks_test {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "game/tasks/EffectsManager.h"
 #include "game/tasks/SoundManager.h"
 
+using namespace game;
+
 namespace {
 
 using namespace bs;

@@ -21,6 +21,8 @@
 #include "tests/game/tasks/task_scene.h"
 #include "tests/support/EngineFixture.h"
 
+using namespace game;
+
 namespace tasks_test {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "game/level/GSF_GameController.h"
 #include "tests/support/StoreSupport.h"
 
+using namespace game;
+
 namespace tasks_test {
 
 using namespace bs;
