@@ -11,86 +11,17 @@ against a countdown; level 10 ends with the closing show of the finished house.
 
 Run it again after changing it; the JSON it writes is what the game and its tests read.
 """
-import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen import (BLUE, BRICK, CONCRETE, DARK, GRASS, GREEN, INK, ORANGE,  # noqa: E402
+                      PURPLE, RED, ROAD, ROOF, SAND, SKY, WHITE, WOOD, YELLOW, bind, box, copy,
+                      dump, image, label, mesh, obj, rect, shape, show, stretch)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GC = "GameController"
-
-# A bright palette for small players.
-YELLOW = "#FFC928"
-ORANGE = "#FF8C1A"
-RED = "#E84A4A"
-BLUE = "#2E86DE"
-SKY = "#7EC8F2"
-GREEN = "#3CB44B"
-GRASS = "#7CC242"
-PURPLE = "#8E5CD9"
-WHITE = "#FFFFFF"
-INK = "#1D3557"
-BRICK = "#D9583B"
-SAND = "#DDAF63"
-ROAD = "#8F949B"
-DARK = "#34383D"
-CONCRETE = "#C9C9C4"
-WOOD = "#B5763A"
-ROOF = "#C2372E"
-
-
-# --- Scene objects ---------------------------------------------------------------------------
-
-def obj(name, components=None, children=None, active=True, tag=None, position=None,
-        rotation=None, scale=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if position is not None:
-        o["position"] = [round(v, 3) for v in position]
-    if rotation is not None:
-        o["rotation"] = [round(v, 3) for v in rotation]
-    if scale is not None:
-        o["scale"] = [round(v, 3) for v in scale]
-    o["components"] = components or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def mesh(prim, color, shadows=True, shader=None):
-    mat = {"color": color}
-    if shader:
-        mat["shader"] = shader
-    r = {"type": "MeshRenderer", "material": mat}
-    if not shadows:
-        r["castShadows"] = False
-    return [{"type": "MeshFilter", "mesh": prim}, r]
-
-
-def shape(name, prim, pos, size, color, rotation=None, collider=False, shadows=True,
-          active=True, shader=None):
-    comps = mesh(prim, color, shadows, shader)
-    if collider:
-        comps.append({"type": "BoxCollider"})
-    return obj(name, comps, position=pos, rotation=rotation, scale=size, active=active)
-
-
-def box(name, pos, size, color, **kw):
-    return shape(name, "Box", pos, size, color, **kw)
-
-
-def bind(target, component, op, arg=None):
-    b = {"target": target, "component": component, "op": op}
-    if arg is not None:
-        b["arg"] = arg
-    return b
-
-
-def show(path, on):
-    return bind(path, "GameObject", "SetActive", on)
-
 
 # --- Truck -----------------------------------------------------------------------------------
 
@@ -346,7 +277,7 @@ def built_before(level):
     parts = []
     for k in range(2, level):
         for piece in house_part(k):
-            piece = json.loads(json.dumps(piece))
+            piece = copy(piece)
             piece["name"] = f"L{k}_{piece['name']}"
             parts.append(piece)
     return obj("Built", [], parts) if parts else None
@@ -490,7 +421,7 @@ def closing_show_objects():
         obj("SideCamera", [cam], active=False, position=(14, 8, -6), rotation=(20, -45, 0)),
         obj("FlyCamera", [cam], active=False, position=(0, 22, -34), rotation=(30, 0, 0)),
         obj("FinalCamera", [cam], active=False, position=(-12, 7, -8), rotation=(18, 40, 0)),
-        obj("Welcome", [], json.loads(json.dumps(balloons)), active=False),
+        obj("Welcome", [], copy(balloons), active=False),
         obj("Balloons", [], balloons, active=False),
         obj("Flag", [], [
             shape("Pole", "Cylinder", (3, 9.2, 15.5), (0.12, 1.4, 0.12), WHITE),
@@ -544,38 +475,6 @@ def levels():
 
 
 # --- Interface -------------------------------------------------------------------------------
-
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 100), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax or amin),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def stretch():
-    return rect((0, 0), (1, 1), size=(0, 0))
-
-
-def image(sprite=None, color=WHITE, sliced=False, raycast=True):
-    i = {"type": "Image", "color": color}
-    if sprite:
-        i["sprite"] = f"sprites/{sprite}.png"
-    if sliced:
-        i["imageType"] = "Sliced"
-    if not raycast:
-        i["raycastTarget"] = False
-    return i
-
-
-def label(name, s, size, color=WHITE, box_size=(600, 80), pos=(0, 0), bold=True,
-          align="MiddleCenter", amin=(0.5, 0.5)):
-    t = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align,
-         "raycastTarget": False}
-    if bold:
-        t["fontStyle"] = "Bold"
-    return obj(name, [rect(amin, pos=pos, size=box_size), t])
-
 
 CLICK = bind("Sounds/Click", "AudioSource", "Play")
 
@@ -904,22 +803,6 @@ def scene():
         obj("Spawns", [], spawns),
         canvas(hints),
     ]}
-
-
-def dump(value, path):
-    def enc(v, depth):
-        flat = json.dumps(v)
-        if len(flat) + depth <= 100 or not isinstance(v, (dict, list)):
-            return flat
-        pad = " " * (depth + 1)
-        if isinstance(v, list):
-            return "[\n" + ",\n".join(pad + enc(x, depth + 1) for x in v) + "\n" + " " * depth + "]"
-        items = [pad + json.dumps(k) + ": " + enc(x, depth + 1) for k, x in v.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(enc(value, 0))
-        f.write("\n")
 
 
 def main():
