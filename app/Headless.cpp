@@ -4,6 +4,7 @@
 #include "app/InputScript.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
+#include "engine/services/RecordingServices.h"
 
 namespace app {
 
@@ -13,6 +14,10 @@ int RunHeadless(const Options& o) {
   eo.windowWidth = o.width;
   eo.windowHeight = o.height;
   bs::Engine engine(eo);
+  // A headless run opens no browser and puts no reminders on the desktop: links and
+  // notifications are recorded (links still show in the log).
+  bs::Services::SetLinks(std::make_unique<bs::RecordingLinks>());
+  bs::Services::SetNotifications(std::make_unique<bs::RecordingNotifications>());
   int index = o.scene.empty() ? 0 : bs::SceneManager::BuildIndexOf(o.scene);
   if (index < 0) {
     bs::Log::Error("No scene named \"" + o.scene + "\" in the build list");
