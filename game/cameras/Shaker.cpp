@@ -17,11 +17,6 @@ BS_REGISTER_COMPONENT(Shaker) {
   r.Op("StartShake", static_cast<void (Shaker::*)()>(&Shaker::StartShake));
 }
 
-Shaker* Shaker::Instance() {
-  if (!_instance) _instance = bs::FindObjectOfType<Shaker>();
-  return _instance.Get();
-}
-
 // The on-screen button's presses are told apart frame by frame by the input system.
 void Shaker::Awake() {
   bs::Engine::Get().GetSystem<bs::InputSystem>();

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "game/core/SceneSingleton.h"
 
 namespace bs {
 class Transform;
@@ -20,8 +21,9 @@ class Shaker : public bs::Behaviour {
   float shakeSpeed = 5.0f;
   float shakeAmount = 0.2f;
 
-  // The scene's shaker: the cached one, or the first found when the cache is empty.
-  static Shaker* Instance();
+  // The scene's shaker: the cached one, or the first switched-on one found when the cache is
+  // empty.
+  static Shaker* Instance() { return SceneSingleton<Shaker>::Find(false); }
 
   void StartShake();
   void StartShake(float duration, float am);
@@ -34,7 +36,6 @@ class Shaker : public bs::Behaviour {
   void Update() override;
 
  private:
-  static inline bs::Handle<Shaker> _instance;
   bs::Handle<bs::Transform> camTransform;
   float time = 0.0f;
   bool startShake = false;

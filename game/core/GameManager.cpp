@@ -1,6 +1,5 @@
 #include "game/core/GameManager.h"
 
-#include "engine/data/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -25,37 +24,36 @@ void GameManager::ResetForTests() {
 namespace {
 
 // The level controller exists only in the game-play scene; everywhere else the reports change
-// the state and stop there. It is reached by operation name so that the game state does not
-// depend on the level module: the first component of the tagged object that has the operation
-// receives the call.
-void CallOnController(const char* op, const bs::OpArg* arg) {
-  if (!bs::Engine::Exists()) return;
+// the state and stop there. The first component of the tagged object that takes the reports
+// receives them.
+LevelReports* LevelController() {
+  if (!bs::Engine::Exists()) return nullptr;
   bs::GameObject* go = bs::GameObject::FindWithTag(kGameControllerTag);
-  if (!go) return;
+  if (!go) return nullptr;
   for (auto& c : go->components())
-    if (!c->destroyRequested() && bs::Engine::CallOperation(*c, op, arg)) return;
+    if (auto* reports = dynamic_cast<LevelReports*>(c.get()); reports && !c->destroyRequested())
+      return reports;
+  return nullptr;
 }
 
 }  // namespace
 
 void GameManager::TaskComplete() {
   --Objectives;
-  CallOnController(kOnLevelCheckOp, nullptr);
+  if (LevelReports* level = LevelController()) level->OnLevelCheck();
 }
 
 void GameManager::GameLoose() {
   GameStatus = "Loose";
-  CallOnController(kOnLevelCheckOp, nullptr);
+  if (LevelReports* level = LevelController()) level->OnLevelCheck();
 }
 
 void GameManager::PauseTimer() {
-  bs::OpArg on = bs::OpArg::Bool(true);
-  CallOnController(kSetTimerPausedOp, &on);
+  if (LevelReports* level = LevelController()) level->SetTimerPaused(true);
 }
 
 void GameManager::ResumeTimer() {
-  bs::OpArg off = bs::OpArg::Bool(false);
-  CallOnController(kSetTimerPausedOp, &off);
+  if (LevelReports* level = LevelController()) level->SetTimerPaused(false);
 }
 
 }  // namespace game

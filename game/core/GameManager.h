@@ -6,20 +6,13 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "game/core/LevelReports.h"
 
 namespace bs {
 class GameObject;
 }
 
 namespace game {
-
-// Operations of the level controller (the component on the object tagged "GameController")
-// that the reports below call by name, so that this file needs no level header:
-//   "OnLevelCheck"    no argument: next objective, or the level's end
-//   "SetTimerPaused"  bool: stops or restarts the level countdown
-inline constexpr const char* kGameControllerTag = "GameController";
-inline constexpr const char* kOnLevelCheckOp = "OnLevelCheck";
-inline constexpr const char* kSetTimerPausedOp = "SetTimerPaused";
 
 class GameManager {
  public:

@@ -1,6 +1,16 @@
 // The level controller of the game-play scene: holds every site's level table, starts the
 // chosen level, places its vehicle, walks its objectives, runs the countdown, shows the
 // outcome and drives the in-level screens and buttons.
+//
+// Its fields and operations are what the scene files set and bind. The work is spread over
+// files by concern, all in game/level/:
+//   GSF_GameController.cpp  the scene-file contract, the scene's instance, level records
+//   LevelStartup.cpp        start-up: the level's records, content, sounds and first objective
+//   VehicleSpawning.cpp     placing the level's vehicle, its reset and the vehicle swap
+//   VehicleSetup.h/.cpp     the table of control panel, camera and loads per vehicle and site
+//   LevelOutcome.cpp        objectives, countdown, win and loss, progress and rewards
+//   LevelScreens.cpp        the instruction box, help, pause and the outcome buttons
+//   SiteLoader.h/.cpp       the site's own world and level records, loaded before start-up
 #pragma once
 
 #include <memory>
@@ -11,6 +21,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "game/core/LevelReports.h"
+#include "game/core/Site.h"
 #include "game/level/Level_Data.h"
 
 namespace bs {
@@ -21,7 +33,7 @@ class Text;
 
 namespace game {
 
-class GSF_GameController : public bs::Behaviour {
+class GSF_GameController : public bs::Behaviour, public LevelReports {
   BS_COMPONENT(GSF_GameController)
 
  public:
@@ -114,12 +126,12 @@ class GSF_GameController : public bs::Behaviour {
   float TimePerct = 0;
 
   // The scene's controller: the cached one, or the first found when the cache is empty or
-  // its scene has gone.
+  // its scene has gone. Game code reaches the level controller through this alone.
   static GSF_GameController* instance();
 
   // Level flow.
-  void OnLevelCheck();
-  void SetTimerPaused(bool paused) { TimerPaused = paused; }
+  void OnLevelCheck() override;
+  void SetTimerPaused(bool paused) override { TimerPaused = paused; }
   void GameTimer();
 
   // Vehicles.
@@ -151,7 +163,9 @@ class GSF_GameController : public bs::Behaviour {
   Level_Data* CurrentLevelData();
   // The same record for the house table, whatever the site.
   Level_Data* HouseLevelData();
-  // The level array of a mode; null outside 0 to 8.
+  // The level array of a site.
+  std::vector<Level_Data>& LevelArray(Site site);
+  // The same by stored number; null outside 0 to 8.
   std::vector<Level_Data>* LevelArray(int mode);
 
   void Awake() override;
@@ -174,11 +188,6 @@ class GSF_GameController : public bs::Behaviour {
   bs::Routine ChangePlayerDelay(std::string player_Name);
   bs::Routine TypeInstruction(std::string text);
 
-  void ApplyVehicleSetup(const Level_Data& rec, int mode);
-  void ShowTruckLoad(const Level_Data& rec, int mode);
-  void FollowSetup(const Level_Data& rec);
-  void PhysicsCameraSetup(const Level_Data& rec, bs::GameObject* panel);
-  void SmoothFollowSetup(const Level_Data& rec, bs::GameObject* panel, bs::Transform* target);
   void HandControlToPlayer();
 
   RewardTypes rewardType_ = RewardTypes::Coins;

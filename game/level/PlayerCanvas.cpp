@@ -1,19 +1,10 @@
 #include "game/level/PlayerCanvas.h"
 
 #include "engine/data/Registry.h"
-#include "engine/scene/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace game {
-
-bs::Handle<PlayerCanvas> PlayerCanvas::_instance;
-
-PlayerCanvas* PlayerCanvas::Instance() {
-  if (PlayerCanvas* c = _instance.Get(); c && !c->destroyRequested()) return c;
-  _instance = bs::FindObjectOfType<PlayerCanvas>(true);
-  return _instance.Get();
-}
 
 void PlayerCanvas::DisablePlayerUI() {
   if (bs::CanvasGroup* g = playerUICanvasGroup.Get()) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/SceneSingleton.h"
 
 namespace bs {
 class CanvasGroup;
@@ -22,7 +23,7 @@ class PlayerCanvas : public bs::Behaviour {
  public:
   // The scene's one player canvas: the cached one, or the first found when the cache is empty
   // or its object has gone.
-  static PlayerCanvas* Instance();
+  static PlayerCanvas* Instance() { return SceneSingleton<PlayerCanvas>::Find(); }
 
   bs::Handle<bs::Transform> objectiveContentParent;
   bs::Handle<bs::Text> objectiveContent;
@@ -32,7 +33,6 @@ class PlayerCanvas : public bs::Behaviour {
   void EnablePLayerUI();
 
  private:
-  static bs::Handle<PlayerCanvas> _instance;
   std::vector<bs::Handle<bs::Text>> questObjectiveTexts;
 };
 

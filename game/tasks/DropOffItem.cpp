@@ -32,7 +32,7 @@ void DropOffItem::OnTriggerEnter(bs::Collider* other) {
   StagedTask::ShowAll(controllers, false);
   StagedTask::HoldVehicle(StagedTask::CurrentVehicle(), true);
   if (showCam) {
-    if (GSF_GameController* gc = StagedTask::LevelController()) {
+    if (GSF_GameController* gc = GSF_GameController::instance()) {
       StagedTask::Show(gc->car_Cam, false);
       StagedTask::Show(gc->mainCam, false);
     }
@@ -56,7 +56,8 @@ bs::Routine DropOffItem::BuildUp() {
   StagedTask::HoldVehicle(StagedTask::CurrentVehicle(), false);
   if (returnToPlayer) {
     StagedTask::Show(newCamera, false);
-    if (GSF_GameController* gc = StagedTask::LevelController()) StagedTask::Show(gc->car_Cam, true);
+    if (GSF_GameController* gc = GSF_GameController::instance())
+      StagedTask::Show(gc->car_Cam, true);
   }
 }
 

@@ -13,7 +13,7 @@ BS_REGISTER_COMPONENT(EffectsManager) {
 }
 
 void EffectsManager::Start() {
-  _instance = this;
+  SceneSingleton<EffectsManager>::Set(this);
 }
 
 bs::ParticleSystem* EffectsManager::CreateEffect(bs::ParticleSystem* effect) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "game/core/SceneSingleton.h"
 
 namespace bs {
 class ParticleSystem;
@@ -23,7 +24,7 @@ class EffectsManager : public bs::Behaviour {
   Effect drillEffect;
 
   // The manager that registered itself on start; empty before.
-  static EffectsManager* Instance() { return _instance.Get(); }
+  static EffectsManager* Instance() { return SceneSingleton<EffectsManager>::Cached(); }
 
   // Moves the effect to the point and restarts it.
   void PlayEffect(Effect& effect, const bs::Vector3& point);
@@ -40,7 +41,6 @@ class EffectsManager : public bs::Behaviour {
 
  private:
   bs::ParticleSystem* EnsureLive(Effect& effect);
-  static inline bs::Handle<EffectsManager> _instance;
 };
 
 }  // namespace game

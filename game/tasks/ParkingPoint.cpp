@@ -73,7 +73,7 @@ bs::Routine ParkingPoint::Arrival() {
     if (auto* car = vehicle->GetComponent<bs::CarController>()) car->SetEnabled(false);
   if (ParkingPosition) PlaceOn(vehicle, ParkingPosition.Get());
   if (isCementMachine) StagedTask::Show(cementMachineBtn, true);
-  GSF_GameController* gc = StagedTask::LevelController();
+  GSF_GameController* gc = GSF_GameController::instance();
   if (block) {
     PlaceOn(vehicle, parkingPoint.Get());
     if (gc) {
@@ -92,7 +92,7 @@ bs::Routine ParkingPoint::Arrival() {
 }
 
 bs::Routine ParkingPoint::ClosingShow() {
-  GSF_GameController* gc = StagedTask::LevelController();
+  GSF_GameController* gc = GSF_GameController::instance();
   StagedTask::Show(sideCamera, true);
   if (gc) StagedTask::Show(gc->car_Cam, false);
   StagedTask::Show(livers, true);
@@ -133,14 +133,14 @@ bs::Routine ParkingPoint::ClosingShow() {
 void ParkingPoint::Finish() {
   StagedTask::Complete();
   if (!updatePlayer) return;
-  if (GSF_GameController* gc = StagedTask::LevelController()) {
+  if (GSF_GameController* gc = GSF_GameController::instance()) {
     gc->PlayerMain = extraPlayer;
     gc->ChangePlayer(updatePlayerName);
   }
 }
 
 void ParkingPoint::LastLevelStart(float time) {
-  GSF_GameController* gc = StagedTask::LevelController();
+  GSF_GameController* gc = GSF_GameController::instance();
   StagedTask::Show(sideCamera1, true);
   if (gc) {
     StagedTask::Show(gc->car_Cam, false);
@@ -155,7 +155,7 @@ bs::Routine ParkingPoint::LastLevelStartRoutine(float time) {
   ScreenFader::FadeIn(1.0f);
   co_await WaitForSeconds(1.0f);
   StagedTask::Show(sideCamera1, false);
-  if (GSF_GameController* gc = StagedTask::LevelController()) {
+  if (GSF_GameController* gc = GSF_GameController::instance()) {
     StagedTask::Show(gc->car_Cam, true);
     StagedTask::Show(gc->simpleControls, true);
   }

@@ -12,7 +12,7 @@ BS_REGISTER_COMPONENT(SoundManager) {
 }
 
 void SoundManager::Start() {
-  _instance = this;
+  SceneSingleton<SoundManager>::Set(this);
 }
 
 void SoundManager::PlayEffect(bs::AudioSource* source) {

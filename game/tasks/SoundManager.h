@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/SceneSingleton.h"
 
 namespace bs {
 class AudioSource;
@@ -19,16 +20,13 @@ class SoundManager : public bs::Behaviour {
   bs::Handle<bs::AudioSource> ObjectiveCompleteSound;
 
   // The manager that registered itself on start; empty before.
-  static SoundManager* Instance() { return _instance.Get(); }
+  static SoundManager* Instance() { return SceneSingleton<SoundManager>::Cached(); }
 
   // Plays the source from the start, cutting it off first if it is playing.
   void PlayEffect(bs::AudioSource* source);
   void StopEffect(bs::Handle<bs::AudioSource>& source);
 
   void Start() override;
-
- private:
-  static inline bs::Handle<SoundManager> _instance;
 };
 
 }  // namespace game

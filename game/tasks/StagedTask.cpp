@@ -10,13 +10,8 @@ namespace game {
 
 namespace StagedTask {
 
-GSF_GameController* LevelController() {
-  bs::GameObject* go = bs::GameObject::FindWithTag(kGameControllerTag);
-  return go ? go->GetComponent<GSF_GameController>() : nullptr;
-}
-
 bs::GameObject* CurrentVehicle() {
-  GSF_GameController* gc = LevelController();
+  GSF_GameController* gc = GSF_GameController::instance();
   return gc ? gc->PlayerMain.Get() : nullptr;
 }
 

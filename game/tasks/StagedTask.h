@@ -13,12 +13,8 @@ class GameObject;
 
 namespace game {
 
-class GSF_GameController;
-
 namespace StagedTask {
 
-// The scene's level controller (the component on the object tagged "GameController").
-GSF_GameController* LevelController();
 // The vehicle being driven: the level controller's PlayerMain.
 bs::GameObject* CurrentVehicle();
 

@@ -14,17 +14,17 @@ using namespace game;
 namespace {
 
 // Stands in for the level controller: records each call with the counter it saw.
-class ControllerProbe : public bs::Behaviour {
+class ControllerProbe : public bs::Behaviour, public LevelReports {
   BS_COMPONENT(ControllerProbe)
  public:
   std::vector<int> checksAt;
   std::vector<std::string> statusAt;
   std::vector<bool> paused;
-  void OnLevelCheck() {
+  void OnLevelCheck() override {
     checksAt.push_back(GameManager::Instance().Objectives);
     statusAt.push_back(GameManager::Instance().GameStatus);
   }
-  void SetTimerPaused(bool p) { paused.push_back(p); }
+  void SetTimerPaused(bool p) override { paused.push_back(p); }
 };
 BS_REGISTER_COMPONENT(ControllerProbe) {
   r.Op("OnLevelCheck", &ControllerProbe::OnLevelCheck);

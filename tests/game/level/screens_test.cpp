@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/AdHook.h"
 #include "game/level/Counter.h"
 #include "game/level/GameTutorial.h"
 #include "game/level/HandImage.h"
@@ -353,6 +354,37 @@ TEST_F(ScreensTest, LastLevelWithoutAParkingPointSaysSo) {
   c->CancelInstruction();
   EXPECT_TRUE(log.Contains(bs::LogLevel::Warning, "No ParkingPoint"));
   EXPECT_FALSE(Active("Canvas/InstructionBox"));
+}
+
+// Records what the level asks of the ad facade, in order.
+struct AdRecorder : AdPlacements {
+  std::vector<std::string> calls;
+  void ShowBanner() override { calls.push_back("banner"); }
+  void HideBanner() override { calls.push_back("hide banner"); }
+  void ShowInterstitial() override { calls.push_back("interstitial"); }
+};
+
+struct AdsFilled {
+  AdRecorder ads;
+  AdsFilled() { SetAds(&ads); }
+  ~AdsFilled() { SetAds(nullptr); }
+};
+
+TEST_F(ScreensTest, TheScreensAskTheAdFacadeWhenThereIsOne) {
+  AdsFilled hook;
+  GSF_GameController* c = StartLevel(0, 4);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(hook.ads.calls, std::vector<std::string>{"banner"});
+  c->CancelInstruction();
+  c->PauseGame();
+  c->ResumeGame();
+  c->RetryLevel();
+  EXPECT_EQ(hook.ads.calls, (std::vector<std::string>{"banner", "interstitial", "hide banner",
+                                                      "interstitial", "interstitial"}));
+  hook.ads.calls.clear();
+  c->MainMenu();
+  c->NextLevel();
+  EXPECT_EQ(hook.ads.calls, (std::vector<std::string>{"interstitial", "interstitial"}));
 }
 
 }  // namespace
