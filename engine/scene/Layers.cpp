@@ -6,11 +6,15 @@ namespace bs {
 
 namespace {
 // The built-in names, then the project's own. Layers 9 and 10 hold the vehicle bodies and their
-// parts, which gameplay rays skip.
+// parts, which gameplay rays skip. Tool holds the machines' working parts (drill, cutter,
+// forks, carriers, beds) and Bucket the excavator bucket's lip alone, so that task triggers can
+// answer only the part that should do their job.
 std::array<std::string, LayerMask::kCount>& Names() {
+  // clang-format off
   static std::array<std::string, LayerMask::kCount> names = {
-      "Default",    "TransparentFX", "Ignore Raycast", "",       "Water",   "UI",      "", "",
-      "Controller", "Vehicle",       "VehicleParts",   "Ground", "Trigger", "Minimap", "", ""};
+      "Default",    "TransparentFX", "Ignore Raycast", "",       "Water",   "UI",      "",     "",
+      "Controller", "Vehicle",       "VehicleParts",   "Ground", "Trigger", "Minimap", "Tool", "Bucket"};
+  // clang-format on
   return names;
 }
 }  // namespace
