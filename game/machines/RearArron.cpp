@@ -31,10 +31,9 @@ void FacePair(bs::Transform* first, bs::Transform* second) {
   second->LookAt(first->position(), second->up());
 }
 
-void RearArron::Turn(bs::Transform* joint, bs::Vector3& angles, ArmAxis axis, float delta, float lo,
-                     float hi) {
+void TurnJoint(bs::Transform* joint, bs::Vector3& angles, ArmAxis axis, float delta, float lo,
+               float hi) {
   int i = static_cast<int>(axis);
-  // An axis the scene set wrongly turns nothing; the joint still takes its stored pose.
   if (i >= 0 && i <= 2) angles[i] = bs::Mathf::Clamp(angles[i] + delta, lo, hi);
   if (joint) joint->SetLocalRotation(bs::Quaternion::Euler(angles));
 }
@@ -64,36 +63,36 @@ void RearArron::Arrow5dowen() {
   SlideToward(arrow5.Get(), rearPos_Arrow5, speedRear_Arron5);
 }
 void RearArron::Arrow1up() {
-  Turn(Arrow1.Get(), myRotation_Arrow1, myRotAxis_Arrow1, +speedRear_Arrow1 * bs::Time::deltaTime(),
-       minValue_Arrow1, maxValue_Arrow1);
+  TurnJoint(Arrow1.Get(), myRotation_Arrow1, myRotAxis_Arrow1,
+            +speedRear_Arrow1 * bs::Time::deltaTime(), minValue_Arrow1, maxValue_Arrow1);
 }
 void RearArron::Arrow1dowen() {
-  Turn(Arrow1.Get(), myRotation_Arrow1, myRotAxis_Arrow1, -speedRear_Arrow1 * bs::Time::deltaTime(),
-       minValue_Arrow1, maxValue_Arrow1);
+  TurnJoint(Arrow1.Get(), myRotation_Arrow1, myRotAxis_Arrow1,
+            -speedRear_Arrow1 * bs::Time::deltaTime(), minValue_Arrow1, maxValue_Arrow1);
 }
 void RearArron::Arrow2up() {
-  Turn(Arrow2.Get(), myRotation_Arrow2, myRotAxis_Arrow2, +speedRear_Arrow2 * bs::Time::deltaTime(),
-       minValue_Arrow2, maxValue_Arrow2);
+  TurnJoint(Arrow2.Get(), myRotation_Arrow2, myRotAxis_Arrow2,
+            +speedRear_Arrow2 * bs::Time::deltaTime(), minValue_Arrow2, maxValue_Arrow2);
 }
 void RearArron::Arrow2dowen() {
-  Turn(Arrow2.Get(), myRotation_Arrow2, myRotAxis_Arrow2, -speedRear_Arrow2 * bs::Time::deltaTime(),
-       minValue_Arrow2, maxValue_Arrow2);
+  TurnJoint(Arrow2.Get(), myRotation_Arrow2, myRotAxis_Arrow2,
+            -speedRear_Arrow2 * bs::Time::deltaTime(), minValue_Arrow2, maxValue_Arrow2);
 }
 void RearArron::Arrow3up() {
-  Turn(Arrow3.Get(), myRotation_Arrow3, myRotAxis_Arrow3, +speedRear_Arrow3 * bs::Time::deltaTime(),
-       minValue_Arrow3, maxValue_Arrow3);
+  TurnJoint(Arrow3.Get(), myRotation_Arrow3, myRotAxis_Arrow3,
+            +speedRear_Arrow3 * bs::Time::deltaTime(), minValue_Arrow3, maxValue_Arrow3);
 }
 void RearArron::Arrow3dowen() {
-  Turn(Arrow3.Get(), myRotation_Arrow3, myRotAxis_Arrow3, -speedRear_Arrow3 * bs::Time::deltaTime(),
-       minValue_Arrow3, maxValue_Arrow3);
+  TurnJoint(Arrow3.Get(), myRotation_Arrow3, myRotAxis_Arrow3,
+            -speedRear_Arrow3 * bs::Time::deltaTime(), minValue_Arrow3, maxValue_Arrow3);
 }
 void RearArron::Arrow4up() {
-  Turn(Arrow4.Get(), myRotation_Arrow4, myRotAxis_Arrow4, +speedRear_Arrow4 * bs::Time::deltaTime(),
-       minValue_Arrow4, maxValue_Arrow4);
+  TurnJoint(Arrow4.Get(), myRotation_Arrow4, myRotAxis_Arrow4,
+            +speedRear_Arrow4 * bs::Time::deltaTime(), minValue_Arrow4, maxValue_Arrow4);
 }
 void RearArron::Arrow4dowen() {
-  Turn(Arrow4.Get(), myRotation_Arrow4, myRotAxis_Arrow4, -speedRear_Arrow4 * bs::Time::deltaTime(),
-       minValue_Arrow4, maxValue_Arrow4);
+  TurnJoint(Arrow4.Get(), myRotation_Arrow4, myRotAxis_Arrow4,
+            -speedRear_Arrow4 * bs::Time::deltaTime(), minValue_Arrow4, maxValue_Arrow4);
 }
 
 bs::Vector3 RearArron::storedAngles(int joint) const {

@@ -112,8 +112,6 @@ class RearArron : public bs::Behaviour {
  private:
   // The frame's check of one direction of one part.
   void Check(bool run, Key releaseKey, void (RearArron::*step)());
-  void Turn(bs::Transform* joint, bs::Vector3& angles, ArmAxis axis, float delta, float lo,
-            float hi);
   bs::Vector3 myRotation_Arrow1;
   bs::Vector3 myRotation_Arrow2;
   bs::Vector3 myRotation_Arrow3;
@@ -122,6 +120,11 @@ class RearArron : public bs::Behaviour {
 
 // Slides `part` one step of at most rate × frame time toward `target`, stopping on it.
 void SlideToward(bs::Transform* part, const bs::Vector3& target, float rate);
+// One rotation step of a joint: `delta` added to the stored angle the axis names, clamped to
+// [lo, hi], and the joint posed from all three stored angles. An axis the scene set wrongly
+// turns nothing, but the joint still takes its stored pose.
+void TurnJoint(bs::Transform* joint, bs::Vector3& angles, ArmAxis axis, float delta, float lo,
+               float hi);
 // Turns `first` to look at `second` and then `second` at `first`, each keeping its own up.
 void FacePair(bs::Transform* first, bs::Transform* second);
 
