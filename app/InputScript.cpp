@@ -8,6 +8,7 @@
 
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +29,12 @@ struct Step {
   float value = 0;
 };
 
-constexpr int kScriptFinger = 7;  // out of the way of real fingers
+constexpr int64_t kScriptFinger = -1007;  // out of the way of real fingers
+
+// Taps and keys reach the game through the platform layer, as a player's would.
+void Inject(bs::PlatformEvent e) {
+  bs::Engine::Get().GetSystem<bs::PlatformSystem>().Inject(std::move(e));
+}
 
 class InputScriptPlayer : public bs::EngineSystem {
  public:
@@ -36,11 +42,13 @@ class InputScriptPlayer : public bs::EngineSystem {
   size_t next = 0;
   double start = -1;
 
-  int Order() const override { return -100; }  // before the input system reads its queue
+  // After the frame's input phase: what it injects is seen in the next frame, like a touch
+  // that came between two frames.
+  int Order() const override { return -40; }
 
   void BeginFrame() override {
     if (pendingUp_) {
-      bs::Input::SimulateTouch(kScriptFinger, bs::TouchPhase::Ended, upAt_);
+      Inject(bs::PlatformEvent::Finger(bs::PlatformEvent::Type::TouchUp, kScriptFinger, upAt_));
       pendingUp_ = false;
       return;  // one touch at a time: the next step waits for the release
     }
@@ -67,7 +75,7 @@ class InputScriptPlayer : public bs::EngineSystem {
     } else if (s.action == "touch") {
       Touch(s.point);
     } else if (s.action == "key") {
-      bs::Input::SimulateKey(static_cast<bs::KeyCode>(s.key), s.down);
+      Inject(bs::PlatformEvent::KeyEvent(static_cast<bs::KeyCode>(s.key), s.down));
     } else if (s.action == "axis") {
       if (s.clear)
         bs::Input::ClearAxisOverride(s.path);
@@ -77,7 +85,7 @@ class InputScriptPlayer : public bs::EngineSystem {
   }
 
   void Touch(bs::Vector2 p) {
-    bs::Input::SimulateTouch(kScriptFinger, bs::TouchPhase::Began, p);
+    Inject(bs::PlatformEvent::Finger(bs::PlatformEvent::Type::TouchDown, kScriptFinger, p));
     pendingUp_ = true;
     upAt_ = p;
   }

@@ -1,5 +1,6 @@
 // The window build and the offscreen screenshot: both draw through the render system's GL
-// backend; the screenshot forces SDL's offscreen driver so it needs no display.
+// backend into the platform layer's window; the screenshot asks for an offscreen surface so it
+// needs no display.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -76,9 +77,10 @@ int RunWindow(const Options& o) {
 int RunScreenshot(const Options& o) {
   int index = SceneIndex(o);
   if (index < 0) return 1;
-  // An explicit driver (x11 under Xvfb) is honoured; otherwise no display is needed.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  bs::Engine engine(WindowOptions(o));
+  // An explicit video driver (x11 under Xvfb) is honoured; otherwise no display is needed.
+  bs::EngineOptions eo = WindowOptions(o);
+  eo.offscreen = true;
+  bs::Engine engine(eo);
   auto& render = engine.GetSystem<bs::RenderSystem>();
   if (!render.ok() || render.isNull()) return 1;
   CreateSystems(engine);

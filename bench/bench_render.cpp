@@ -1,5 +1,5 @@
 // A frame of 1,000 lit, shadow-casting primitives at 1280x720 through the GL backend on
-// Mesa's software driver (SDL's offscreen video driver, no display). Each frame is read back,
+// Mesa's software driver (an offscreen surface, no display). Each frame is read back,
 // so the figure includes the whole of the driver's work and not just the queueing of it.
 #include <benchmark/benchmark.h>
 
@@ -54,10 +54,10 @@ void BuildField(int n, bool mixed, bool shadows) {
 }
 
 void BM_FrameOfLitPrimitives(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   bs::Log::SetEchoToStderr(false);
   bs::EngineOptions o;
   o.headless = false;
+  o.offscreen = true;
   o.windowWidth = 1280;
   o.windowHeight = 720;
   bs::Engine engine(o);

@@ -1,14 +1,13 @@
 // The static input API game code reads, over the running engine's input system.
 #include "engine/input/Input.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/data/Registry.h"
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/platform/Platform.h"
 
 namespace bs {
 
@@ -199,13 +198,13 @@ void Input::StartTextInput() {
   State* s = CurrentInputState();
   if (!s) return;
   s->textInput = true;
-  if (s->platform) SDL_StartTextInput();
+  if (s->platform) s->platform->SetTextInput(true);
 }
 void Input::StopTextInput() {
   State* s = CurrentInputState();
   if (!s) return;
   s->textInput = false;
-  if (s->platform) SDL_StopTextInput();
+  if (s->platform) s->platform->SetTextInput(false);
 }
 bool Input::textInputActive() {
   const State* s = CurrentInputState();

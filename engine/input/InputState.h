@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -14,6 +14,8 @@
 #include "engine/input/InputSystem.h"
 
 namespace bs {
+
+class PlatformBackend;
 
 // One input event, from the platform or from a Simulate call, in our own terms.
 struct InputEvent {
@@ -76,9 +78,8 @@ struct InputSystem::State {
   std::map<std::string, float> overrides;
   std::set<int> captured;
 
-  std::vector<std::pair<int, std::function<void(const void*)>>> rawListeners;
-  int nextListener = 1;
-  bool platform = false;
+  // Held here too, so text input can still be switched off while the engine goes down.
+  std::shared_ptr<PlatformBackend> platform;
   bool textInput = false;
 
   void Clear();

@@ -1,196 +1,20 @@
-// The platform side of input: SDL events turned into our own input events.
+// The input system: the platform's events of the frame turned into key, pointer, finger and
+// gamepad state.
 #include "engine/input/InputSystem.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualInput.h"
-#include "engine/render/Screen.h"
+#include "engine/platform/Platform.h"
 #include "engine/services/Log.h"
 #include "engine/time/Time.h"
 
 namespace bs {
 
 namespace {
-
-int MapKey(SDL_Keycode k) {
-  if (k >= 'a' && k <= 'z') return static_cast<int>(k);
-  if (k >= '0' && k <= '9') return static_cast<int>(k);
-  switch (k) {
-    case SDLK_BACKSPACE:
-      return static_cast<int>(KeyCode::Backspace);
-    case SDLK_TAB:
-      return static_cast<int>(KeyCode::Tab);
-    case SDLK_CLEAR:
-      return static_cast<int>(KeyCode::Clear);
-    case SDLK_RETURN:
-      return static_cast<int>(KeyCode::Return);
-    case SDLK_PAUSE:
-      return static_cast<int>(KeyCode::Pause);
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:  // the phone's back key
-      return static_cast<int>(KeyCode::Escape);
-    case SDLK_SPACE:
-      return static_cast<int>(KeyCode::Space);
-    case SDLK_QUOTE:
-      return static_cast<int>(KeyCode::Quote);
-    case SDLK_COMMA:
-      return static_cast<int>(KeyCode::Comma);
-    case SDLK_MINUS:
-      return static_cast<int>(KeyCode::Minus);
-    case SDLK_PERIOD:
-      return static_cast<int>(KeyCode::Period);
-    case SDLK_SLASH:
-      return static_cast<int>(KeyCode::Slash);
-    case SDLK_SEMICOLON:
-      return static_cast<int>(KeyCode::Semicolon);
-    case SDLK_EQUALS:
-      return static_cast<int>(KeyCode::Equals);
-    case SDLK_LEFTBRACKET:
-      return static_cast<int>(KeyCode::LeftBracket);
-    case SDLK_BACKSLASH:
-      return static_cast<int>(KeyCode::Backslash);
-    case SDLK_RIGHTBRACKET:
-      return static_cast<int>(KeyCode::RightBracket);
-    case SDLK_BACKQUOTE:
-      return static_cast<int>(KeyCode::BackQuote);
-    case SDLK_DELETE:
-      return static_cast<int>(KeyCode::Delete);
-    case SDLK_KP_0:
-      return static_cast<int>(KeyCode::Keypad0);
-    case SDLK_KP_1:
-      return static_cast<int>(KeyCode::Keypad1);
-    case SDLK_KP_2:
-      return static_cast<int>(KeyCode::Keypad2);
-    case SDLK_KP_3:
-      return static_cast<int>(KeyCode::Keypad3);
-    case SDLK_KP_4:
-      return static_cast<int>(KeyCode::Keypad4);
-    case SDLK_KP_5:
-      return static_cast<int>(KeyCode::Keypad5);
-    case SDLK_KP_6:
-      return static_cast<int>(KeyCode::Keypad6);
-    case SDLK_KP_7:
-      return static_cast<int>(KeyCode::Keypad7);
-    case SDLK_KP_8:
-      return static_cast<int>(KeyCode::Keypad8);
-    case SDLK_KP_9:
-      return static_cast<int>(KeyCode::Keypad9);
-    case SDLK_KP_PERIOD:
-      return static_cast<int>(KeyCode::KeypadPeriod);
-    case SDLK_KP_DIVIDE:
-      return static_cast<int>(KeyCode::KeypadDivide);
-    case SDLK_KP_MULTIPLY:
-      return static_cast<int>(KeyCode::KeypadMultiply);
-    case SDLK_KP_MINUS:
-      return static_cast<int>(KeyCode::KeypadMinus);
-    case SDLK_KP_PLUS:
-      return static_cast<int>(KeyCode::KeypadPlus);
-    case SDLK_KP_ENTER:
-      return static_cast<int>(KeyCode::KeypadEnter);
-    case SDLK_KP_EQUALS:
-      return static_cast<int>(KeyCode::KeypadEquals);
-    case SDLK_UP:
-      return static_cast<int>(KeyCode::UpArrow);
-    case SDLK_DOWN:
-      return static_cast<int>(KeyCode::DownArrow);
-    case SDLK_RIGHT:
-      return static_cast<int>(KeyCode::RightArrow);
-    case SDLK_LEFT:
-      return static_cast<int>(KeyCode::LeftArrow);
-    case SDLK_INSERT:
-      return static_cast<int>(KeyCode::Insert);
-    case SDLK_HOME:
-      return static_cast<int>(KeyCode::Home);
-    case SDLK_END:
-      return static_cast<int>(KeyCode::End);
-    case SDLK_PAGEUP:
-      return static_cast<int>(KeyCode::PageUp);
-    case SDLK_PAGEDOWN:
-      return static_cast<int>(KeyCode::PageDown);
-    case SDLK_NUMLOCKCLEAR:
-      return static_cast<int>(KeyCode::Numlock);
-    case SDLK_CAPSLOCK:
-      return static_cast<int>(KeyCode::CapsLock);
-    case SDLK_SCROLLLOCK:
-      return static_cast<int>(KeyCode::ScrollLock);
-    case SDLK_RSHIFT:
-      return static_cast<int>(KeyCode::RightShift);
-    case SDLK_LSHIFT:
-      return static_cast<int>(KeyCode::LeftShift);
-    case SDLK_RCTRL:
-      return static_cast<int>(KeyCode::RightControl);
-    case SDLK_LCTRL:
-      return static_cast<int>(KeyCode::LeftControl);
-    case SDLK_RALT:
-      return static_cast<int>(KeyCode::RightAlt);
-    case SDLK_LALT:
-      return static_cast<int>(KeyCode::LeftAlt);
-    default:
-      break;
-  }
-  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<int>(KeyCode::F1) + (k - SDLK_F1);
-  return 0;
-}
-
-int MapPadButton(int b) {
-  switch (b) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return 0;
-    case SDL_CONTROLLER_BUTTON_B:
-      return 1;
-    case SDL_CONTROLLER_BUTTON_X:
-      return 2;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return 3;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return 4;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return 5;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return 6;
-    case SDL_CONTROLLER_BUTTON_START:
-      return 7;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-      return 8;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-      return 9;
-    default:
-      return -1;
-  }
-}
-
-// Window coordinates (top-left, points) to pixels with a bottom-left origin.
-Vector2 WindowToScreen(Uint32 windowId, int x, int y) {
-  float sx = 1.0f, sy = 1.0f;
-  if (SDL_Window* w = windowId ? SDL_GetWindowFromID(windowId) : nullptr) {
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    SDL_GL_GetDrawableSize(w, &dw, &dh);
-    if (ww > 0 && wh > 0 && dw > 0 && dh > 0) {
-      sx = static_cast<float>(dw) / static_cast<float>(ww);
-      sy = static_cast<float>(dh) / static_cast<float>(wh);
-    }
-  }
-  return {static_cast<float>(x) * sx,
-          static_cast<float>(Screen::height()) - static_cast<float>(y) * sy};
-}
-
-}  // namespace
-
-struct InputSystemPads {
-  // SDL handles by joystick instance id; game controllers and plain joysticks apart.
-  std::map<SDL_JoystickID, SDL_GameController*> controllers;
-  std::map<SDL_JoystickID, SDL_Joystick*> joysticks;
-};
-
-namespace {
 InputSystem* g_input = nullptr;
-InputSystemPads g_pads;
-bool g_sdlStarted = false;
 }  // namespace
 
 InputSystem::State* CurrentInputState() {
@@ -203,236 +27,102 @@ int InputSystem::EdgeFrame() {
 
 InputSystem::InputSystem() : state_(std::make_unique<State>()) {
   g_input = this;
-  const Uint32 wanted = SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER;
-  if (SDL_InitSubSystem(wanted) == 0) {
-    g_sdlStarted = true;
-    state_->platform = true;
-    // Fingers are routed as fingers; the pointer copy of the first finger is made here, so
-    // SDL's own copies of touches as mouse events are ignored below.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // The phone's back key comes to the game as Escape (menus go back with it) instead of
-    // closing the activity.
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_JoystickEventState(SDL_ENABLE);
-    SDL_GameControllerEventState(SDL_ENABLE);
-    // Text events only while an input field has the focus.
-    SDL_StopTextInput();
-  } else {
-    Log::Warning(std::string("Input: platform events unavailable (") + SDL_GetError() +
-                 "); only simulated input works");
-  }
+  platform_ = &Engine::Get().GetSystem<PlatformSystem>();
+  state_->platform = platform_->backend();
+  if (!state_->platform->eventsAvailable())
+    Log::Warning("Input: platform events unavailable; only simulated input works");
+  // Text events only while an input field has the focus.
+  state_->platform->SetTextInput(false);
 }
 
 InputSystem::~InputSystem() {
-  for (auto& [id, c] : g_pads.controllers) SDL_GameControllerClose(c);
-  for (auto& [id, j] : g_pads.joysticks) SDL_JoystickClose(j);
-  g_pads.controllers.clear();
-  g_pads.joysticks.clear();
-  if (g_sdlStarted) {
-    SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
-    g_sdlStarted = false;
-  }
   if (g_input == this) g_input = nullptr;
   inPhase_ = false;
   VirtualInput::Reset();
 }
 
 bool InputSystem::platformEvents() const {
-  return state_->platform;
-}
-
-int InputSystem::AddRawEventListener(std::function<void(const void*)> fn) {
-  int id = state_->nextListener++;
-  state_->rawListeners.emplace_back(id, std::move(fn));
-  return id;
-}
-
-void InputSystem::RemoveRawEventListener(int id) {
-  auto& l = state_->rawListeners;
-  l.erase(std::remove_if(l.begin(), l.end(), [id](auto& p) { return p.first == id; }), l.end());
+  return state_->platform->eventsAvailable();
 }
 
 void InputSystem::Poll() {
-  if (!state_->platform) return;
   State& s = *state_;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    auto listeners = s.rawListeners;
-    for (auto& [id, fn] : listeners) fn(&e);
+  using T = PlatformEvent::Type;
+  for (const PlatformEvent& e : platform_->events()) {
     InputEvent ev;
     switch (e.type) {
-      case SDL_QUIT:
-        if (Engine::Exists()) Engine::Get().Quit();
-        break;
-      // The phone puts the game in the background (a call, the home key); on desktop the window
-      // is minimised. Keys and fingers held then never report their release.
-      case SDL_APP_WILLENTERBACKGROUND:
+      // Keys and fingers held when the game goes away never report their release: let go of
+      // them as cancelled, so a stuck finger cannot keep a vehicle driving.
+      case T::Background:
+      case T::Minimized:
+      case T::FocusLost:
         s.ReleaseAll();
-        if (Engine::Exists()) Engine::Get().SetApplicationPaused(true);
         break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        if (Engine::Exists()) Engine::Get().SetApplicationPaused(false);
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          s.ReleaseAll();
-          if (Engine::Exists()) Engine::Get().SetApplicationPaused(true);
-        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                   e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-          if (Engine::Exists()) Engine::Get().SetApplicationPaused(false);
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          s.ReleaseAll();
-        }
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        if (e.key.repeat) break;
-        int code = MapKey(e.key.keysym.sym);
-        if (!code) break;
+      case T::Key:
+        if (e.repeat || e.code <= 0 || e.code >= kKeyCodeCount) break;
         ev.type = InputEvent::Type::Key;
-        ev.code = code;
-        ev.down = e.type == SDL_KEYDOWN;
+        ev.code = e.code;
+        ev.down = e.down;
         s.queue.push_back(ev);
         break;
-      }
-      case SDL_TEXTINPUT:
+      case T::Text:
         ev.type = InputEvent::Type::Text;
-        ev.text = e.text.text;
+        ev.text = e.text;
         s.queue.push_back(ev);
         break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      case T::PointerMove:
         ev.type = InputEvent::Type::MouseMove;
-        ev.position = WindowToScreen(e.motion.windowID, e.motion.x, e.motion.y);
+        ev.position = e.position;
         ev.hasPosition = true;
         s.queue.push_back(ev);
         break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        int b = e.button.button == SDL_BUTTON_LEFT     ? 0
-                : e.button.button == SDL_BUTTON_RIGHT  ? 1
-                : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                       : -1;
-        if (b < 0) break;
+      case T::PointerButton:
         ev.type = InputEvent::Type::MouseButton;
-        ev.code = b;
-        ev.down = e.type == SDL_MOUSEBUTTONDOWN;
-        ev.position = WindowToScreen(e.button.windowID, e.button.x, e.button.y);
+        ev.code = e.code;
+        ev.down = e.down;
+        ev.position = e.position;
         ev.hasPosition = true;
         s.queue.push_back(ev);
         break;
-      }
-      case SDL_MOUSEWHEEL:
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      case T::Scroll:
         ev.type = InputEvent::Type::Scroll;
-        ev.value = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ev.value = -ev.value;
+        ev.value = e.value;
         s.queue.push_back(ev);
         break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP:
+      case T::TouchDown:
+      case T::TouchMove:
+      case T::TouchUp:
         ev.type = InputEvent::Type::Touch;
-        ev.device = static_cast<int64_t>(e.tfinger.fingerId);
-        ev.phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                            : TouchPhase::Moved;
-        ev.position = {e.tfinger.x * static_cast<float>(Screen::width()),
-                       (1.0f - e.tfinger.y) * static_cast<float>(Screen::height())};
-        ev.value = e.tfinger.pressure;
+        ev.device = e.device;
+        ev.phase = e.type == T::TouchDown ? TouchPhase::Began
+                   : e.type == T::TouchUp ? TouchPhase::Ended
+                                          : TouchPhase::Moved;
+        ev.position = e.position;
+        ev.value = e.value;
         s.queue.push_back(ev);
         break;
-      case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-          SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-          if (g_pads.controllers.count(id)) {
-            SDL_GameControllerClose(c);
-          } else {
-            g_pads.controllers[id] = c;
-            if (auto it = g_pads.joysticks.find(id); it != g_pads.joysticks.end()) {
-              SDL_JoystickClose(it->second);
-              g_pads.joysticks.erase(it);
-            } else {
-              s.pads++;
-            }
-            Log::Info(std::string("Input: gamepad connected: ") +
-                      (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed"));
-          }
-        }
+      case T::GamepadAdded:
+        s.pads++;
         break;
-      case SDL_JOYDEVICEADDED:
-        // Pads without a controller mapping still drive the stick axes and buttons.
-        if (!SDL_IsGameController(e.jdevice.which)) {
-          if (SDL_Joystick* j = SDL_JoystickOpen(e.jdevice.which)) {
-            SDL_JoystickID id = SDL_JoystickInstanceID(j);
-            if (g_pads.joysticks.count(id) || g_pads.controllers.count(id)) {
-              SDL_JoystickClose(j);
-            } else {
-              g_pads.joysticks[id] = j;
-              s.pads++;
-            }
-          }
-        }
+      case T::GamepadRemoved:
+        s.pads = std::max(0, s.pads - 1);
+        ev.type = InputEvent::Type::PadRemoved;
+        ev.device = e.device;
+        s.queue.push_back(ev);
         break;
-      case SDL_CONTROLLERDEVICEREMOVED:
-      case SDL_JOYDEVICEREMOVED: {
-        SDL_JoystickID id =
-            e.type == SDL_CONTROLLERDEVICEREMOVED ? e.cdevice.which : e.jdevice.which;
-        bool had = false;
-        if (auto it = g_pads.controllers.find(id); it != g_pads.controllers.end()) {
-          SDL_GameControllerClose(it->second);
-          g_pads.controllers.erase(it);
-          had = true;
-        }
-        if (auto it = g_pads.joysticks.find(id); it != g_pads.joysticks.end()) {
-          SDL_JoystickClose(it->second);
-          g_pads.joysticks.erase(it);
-          had = true;
-        }
-        if (had) {
-          s.pads = std::max(0, s.pads - 1);
-          ev.type = InputEvent::Type::PadRemoved;
-          ev.device = id;
-          s.queue.push_back(ev);
-        }
-        break;
-      }
-      case SDL_CONTROLLERAXISMOTION:
-        if (!g_pads.controllers.count(e.caxis.which)) break;
-        if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
-          break;
+      case T::GamepadAxis:
+        if (e.code < 0 || e.code > 1) break;
         ev.type = InputEvent::Type::PadAxis;
-        ev.code = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
-        ev.value = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
-        ev.device = e.caxis.which;
+        ev.code = e.code;
+        ev.value = std::clamp(e.value, -1.0f, 1.0f);
+        ev.device = e.device;
         s.queue.push_back(ev);
         break;
-      case SDL_JOYAXISMOTION:
-        if (!g_pads.joysticks.count(e.jaxis.which) || e.jaxis.axis > 1) break;
-        ev.type = InputEvent::Type::PadAxis;
-        ev.code = e.jaxis.axis;
-        ev.value = std::clamp(static_cast<float>(e.jaxis.value) / 32767.0f, -1.0f, 1.0f);
-        ev.device = e.jaxis.which;
-        s.queue.push_back(ev);
-        break;
-      case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP: {
-        if (!g_pads.controllers.count(e.cbutton.which)) break;
-        int b = MapPadButton(e.cbutton.button);
-        if (b < 0) break;
+      case T::GamepadButton:
+        if (e.code < 0 || e.code > 9) break;
         ev.type = InputEvent::Type::Key;
-        ev.code = static_cast<int>(KeyCode::JoystickButton0) + b;
-        ev.down = e.type == SDL_CONTROLLERBUTTONDOWN;
-        s.queue.push_back(ev);
-        break;
-      }
-      case SDL_JOYBUTTONDOWN:
-      case SDL_JOYBUTTONUP:
-        if (!g_pads.joysticks.count(e.jbutton.which) || e.jbutton.button > 9) break;
-        ev.type = InputEvent::Type::Key;
-        ev.code = static_cast<int>(KeyCode::JoystickButton0) + e.jbutton.button;
-        ev.down = e.type == SDL_JOYBUTTONDOWN;
+        ev.code = static_cast<int>(KeyCode::JoystickButton0) + e.code;
+        ev.down = e.down;
         s.queue.push_back(ev);
         break;
       default:

@@ -1,11 +1,8 @@
-// The input system: gathers the platform's events at the start of every frame.
-//
-// It owns the only event loop of the process: window and application events that other systems
-// care about (size changes, focus) are handed on to raw listeners, which receive a pointer to
-// the platform event (an SDL_Event inside the engine's .cpp files only).
+// The input system: reads the platform layer's events at the start of every frame (the platform
+// system pumps the device just before) and keeps the frame's key, pointer, finger and gamepad
+// state.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +10,8 @@
 #include "engine/scene/Math.h"
 
 namespace bs {
+
+class PlatformSystem;
 
 class InputSystem : public EngineSystem {
  public:
@@ -45,10 +44,6 @@ class InputSystem : public EngineSystem {
   };
   std::vector<Pointer> Pointers() const;
 
-  // Receives every platform event before the input system reads it. Returns an id.
-  int AddRawEventListener(std::function<void(const void* platformEvent)> fn);
-  void RemoveRawEventListener(int id);
-
   // False when the platform's event layer could not start; simulated input still works.
   bool platformEvents() const;
 
@@ -59,6 +54,7 @@ class InputSystem : public EngineSystem {
   void Poll();
   void Process();
   std::unique_ptr<State> state_;
+  PlatformSystem* platform_ = nullptr;
   static inline bool inPhase_ = false;
 };
 

@@ -1,10 +1,7 @@
-// The real backend: an SDL window with an OpenGL ES 3.0 context (only what phones have), drawn
-// through libepoxy. Mesa's software driver runs it without an X server on SDL's offscreen
-// video driver.
-#include <SDL.h>
+// The real backend: draws through libepoxy into the OpenGL ES 3.0 context (only what phones
+// have) of the platform layer's window. Mesa's software driver runs it without an X server on
+// an offscreen surface.
 #include <epoxy/gl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +10,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Light.h"
@@ -274,17 +272,6 @@ GLuint Link(const char* vs, const char* fs, std::string* error, const std::strin
   return p;
 }
 
-// EGL through SDL wants a private runtime folder; tests and CI often have none.
-void EnsureRuntimeDir() {
-  const char* d = std::getenv("XDG_RUNTIME_DIR");
-  struct stat st;
-  if (d && *d && stat(d, &st) == 0 && S_ISDIR(st.st_mode)) return;
-  std::string dir = "/tmp/buildsite-runtime-" + std::to_string(getuid());
-  mkdir(dir.c_str(), 0700);
-  chmod(dir.c_str(), 0700);
-  setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-}
-
 void SetMat4(GLint loc, const Matrix4x4& m) {
   glUniformMatrix4fv(loc, 1, GL_FALSE, m.data());
 }
@@ -362,39 +349,9 @@ class GlBackend final : public RenderBackend {
   ~GlBackend() override { Shutdown(); }
 
   bool Init(const EngineOptions& o, std::string* error) {
-    EnsureRuntimeDir();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      *error = std::string("SDL video: ") + SDL_GetError();
-      return false;
-    }
-    videoInit_ = true;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ =
-        SDL_CreateWindow(o.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, o.windowWidth), std::max(1, o.windowHeight), flags);
-    if (!window_) {
-      *error = std::string("cannot create the window: ") + SDL_GetError();
-      return false;
-    }
-    ctx_ = SDL_GL_CreateContext(window_);
-    if (!ctx_) {
-      *error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
-      return false;
-    }
-    SDL_GL_MakeCurrent(window_, ctx_);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (offscreen_ && !(asked && std::strcmp(asked, "offscreen") == 0))
-      Log::Warning("No display found: the game draws offscreen and nothing will be shown");
-    // Wait for the display in a real window; offscreen frames have nothing to wait for.
-    SDL_GL_SetSwapInterval(offscreen_ ? 0 : 1);
+    platform_ = Engine::Get().GetSystem<PlatformSystem>().backend();
+    if (!platform_->OpenWindow(o, error)) return false;
+    const std::string driver = platform_->videoDriver();
     if (epoxy_gl_version() < 30 || epoxy_is_desktop_gl()) {
       *error = "the context is not OpenGL ES 3.0";
       return false;
@@ -417,32 +374,17 @@ class GlBackend final : public RenderBackend {
     white_ = Texture2D::White();
     dot_ = Texture2D::FromPixels(1, 1, {255, 255, 255, 255});
     Log::Info(std::string("Renderer: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-              ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              (driver ? driver : "?"));
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    Screen::SetSize(w, h);
+              ", " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + driver);
+    SurfaceSize d = platform_->drawableSize();
+    Screen::SetSize(d.width, d.height);
     return true;
   }
 
   bool isNull() const override { return false; }
-  bool windowClosed() const override { return closed_; }
 
   void BeginFrame() override {
-    SDL_PumpEvents();
-    // The input system takes the events it wants before us; a quit it has not taken (or no
-    // input system at all) still ends the game.
-    SDL_Event e;
-    if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) {
-      closed_ = true;
-      Engine::Get().Quit();
-    }
-    // Nobody reads the queue when there is no input system; keep it from filling up.
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 4096)
-      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_QUIT - 1), SDL_FlushEvents(SDL_QUIT + 1, SDL_LASTEVENT);
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    Screen::SetSize(w, h);
+    SurfaceSize d = platform_->drawableSize();
+    Screen::SetSize(d.width, d.height);
   }
 
   void Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) override;
@@ -559,8 +501,8 @@ class GlBackend final : public RenderBackend {
   }
 
   void Shutdown() {
-    if (ctx_) {
-      SDL_GL_MakeCurrent(window_, ctx_);
+    if (platform_ && platform_->hasWindow()) {
+      platform_->MakeContextCurrent();
       for (auto& [k, m] : meshes_) DeleteMesh(m);
       for (auto& [k, t] : textures_) glDeleteTextures(1, &t.tex);
       for (auto& [k, c] : cubes_) glDeleteTextures(1, &c.tex);
@@ -574,13 +516,9 @@ class GlBackend final : public RenderBackend {
       glDeleteVertexArrays(3, vaos);
       GLuint bufs[] = {dynVbo_, vbo2D_, instVbo_};
       glDeleteBuffers(3, bufs);
-      SDL_GL_DeleteContext(ctx_);
-      ctx_ = nullptr;
+      platform_->CloseWindow();
     }
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoInit_ = false;
+    platform_.reset();
     // Later engines in this process (tests) size the screen from their own options.
     Screen::SetSize(0, 0);
   }
@@ -804,11 +742,8 @@ class GlBackend final : public RenderBackend {
 
   static constexpr int kShadowSize = 1024;
 
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext ctx_ = nullptr;
-  bool videoInit_ = false;
-  bool offscreen_ = false;
-  bool closed_ = false;
+  // Kept alive while GL objects of its context remain to delete.
+  std::shared_ptr<PlatformBackend> platform_;
   std::unordered_map<int, LitUniforms> litPrograms_;
   GLuint depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
@@ -1199,9 +1134,9 @@ void GlBackend::DrawOverlay(int w, int h, RenderStats& stats) {
 
 void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) {
   stats = {};
-  SDL_GL_MakeCurrent(window_, ctx_);
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
+  platform_->MakeContextCurrent();
+  SurfaceSize d = platform_->drawableSize();
+  const int w = d.width, h = d.height;
   Screen::SetSize(w, h);
   if (++frame_ % 120 == 0) Sweep();
 
@@ -1240,7 +1175,7 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
     img->name = "capture";
     *captured = std::move(img);
   }
-  SDL_GL_SwapWindow(window_);
+  platform_->SwapWindow();
 }
 
 }  // namespace

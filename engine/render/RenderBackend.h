@@ -16,7 +16,6 @@ class RenderBackend {
   virtual void BeginFrame() {}
   // Draws the frame; with `capture`, reads it back into *captured before showing it.
   virtual void Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) = 0;
-  virtual bool windowClosed() const { return false; }
 };
 
 // Headless runs: nothing is drawn.
@@ -26,7 +25,7 @@ class NullRenderBackend final : public RenderBackend {
   void Render(RenderStats& stats, bool, std::shared_ptr<Texture2D>*) override;
 };
 
-// SDL window with an OpenGL ES 3.0 context; null with the reason in *error on failure.
+// GL drawing into the platform window; null with the reason in *error on failure.
 std::unique_ptr<RenderBackend> MakeGlBackend(const EngineOptions& options, std::string* error);
 
 }  // namespace bs

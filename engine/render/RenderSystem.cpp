@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
@@ -36,7 +37,9 @@ bool RenderSystem::isNull() const {
   return backend_->isNull();
 }
 bool RenderSystem::windowClosed() const {
-  return backend_->windowClosed();
+  if (backend_->isNull() || !Engine::Exists()) return false;
+  auto* platform = Engine::Get().FindSystem<PlatformSystem>();
+  return platform && platform->closeRequested();
 }
 
 void RenderSystem::BeginFrame() {

@@ -1,6 +1,6 @@
 // The render system: draws every enabled camera's view of the scene, then the 2D overlay, and
 // shows the frame. Headless runs get the null backend (nothing drawn, particles still
-// simulate); other runs open the window through SDL with an OpenGL ES 3.0 context.
+// simulate); other runs open the platform layer's window with an OpenGL ES 3.0 context.
 #pragma once
 
 #include <memory>
@@ -27,7 +27,7 @@ class RenderSystem : public EngineSystem {
   RenderSystem();
   ~RenderSystem() override;
 
-  // After input (which polls the window's events) and after the other systems' phases.
+  // After the platform and input (which read the window's events) and the other systems.
   int Order() const override { return 1000; }
   void BeginFrame() override;
   void Animate(float dt, float unscaledDt) override;

@@ -17,7 +17,7 @@ int Screen::height() {
   if (gHeight > 0) return gHeight;
   return Engine::Exists() ? Engine::Get().options().windowHeight : 720;
 }
-// Desktop monitors rarely report a useful figure through SDL's offscreen driver; the UI
+// Desktop monitors rarely report a useful figure on an offscreen surface; the UI
 // scales from its reference resolution, so a fixed typical value serves.
 float Screen::dpi() {
   return 96.0f;

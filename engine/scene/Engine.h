@@ -48,6 +48,9 @@ struct EngineOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  // Windowed runs that only want pictures (screenshots, picture tests) draw into an offscreen
+  // surface unless a video driver is named in the environment.
+  bool offscreen = false;
   std::string windowTitle = "Build Site";
 };
 

@@ -1,4 +1,4 @@
-// A windowed engine drawing real frames through the GL backend on SDL's offscreen video driver
+// A windowed engine drawing real frames through the GL backend on an offscreen surface
 // (Mesa's software rasteriser), so picture tests need no display. Tests are skipped on a machine
 // where no GL context can be made.
 #pragma once
@@ -23,10 +23,10 @@ class OffscreenGlTest : public ::testing::Test {
 
   // Fixtures that build on this call it first and return straight away if IsSkipped().
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     log = std::make_unique<LogCapture>();
     EngineOptions o;
     o.headless = false;
+    o.offscreen = true;
     o.windowWidth = kW;
     o.windowHeight = kH;
     engine = std::make_unique<Engine>(o);

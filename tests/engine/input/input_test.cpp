@@ -1,6 +1,5 @@
-// Keyboard, pointer, touch, gamepad and named axes fed through the platform's event queue, as
-// a window would deliver them (offscreen windows never get focus, so events are pushed).
-#include <SDL.h>
+// Keyboard, pointer, touch, gamepad and named axes fed through the platform layer's headless
+// backend, as the window's events arrive (positions in pixels with a bottom-left origin).
 #include <gtest/gtest.h>
 
 #include "engine/data/Registry.h"
@@ -8,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "tests/support/EngineFixture.h"
 
@@ -38,69 +38,53 @@ class InputTest : public test::EngineTest {
     Screen::SetSize(0, 0);
     input = &engine->GetSystem<InputSystem>();
     ASSERT_TRUE(input->platformEvents());
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    platform = &engine->GetSystem<PlatformSystem>();
+    ASSERT_TRUE(platform->headless());
   }
-  void Key(SDL_Keycode k, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = k;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  void Send(PlatformEvent e) { platform->Inject(std::move(e)); }
+  void Key(KeyCode k, bool down) { Send(PlatformEvent::KeyEvent(k, down)); }
+  void MouseButton(float x, float y, bool down) {
+    Send(PlatformEvent::Pointer(PlatformEvent::Type::PointerButton, {x, y}, 0, down));
   }
-  void MouseButton(int x, int y, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  void MouseMove(float x, float y) {
+    Send(PlatformEvent::Pointer(PlatformEvent::Type::PointerMove, {x, y}));
   }
-  void MouseMove(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  void Finger(int64_t id, PlatformEvent::Type type, float x, float y) {
+    Send(PlatformEvent::Finger(type, id, {x, y}));
   }
-  void Finger(SDL_FingerID id, Uint32 type, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    e.tfinger.pressure = 1;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  void Pad(PlatformEvent::Type type, int code, float value, bool down = false) {
+    PlatformEvent e = PlatformEvent::Of(type);
+    e.device = 4;
+    e.code = code;
+    e.value = value;
+    e.down = down;
+    Send(e);
   }
+  PlatformSystem* platform = nullptr;
   InputSystem* input = nullptr;
 };
 
 TEST_F(InputTest, KeysMapToTheCodesSceneFilesName) {
+  // The window's own key symbols are mapped to these numbers by the platform layer (its own
+  // tests hold that table); here every number reaches the key it names.
   struct Case {
-    SDL_Keycode sym;
     KeyCode code;
     int value;
   };
   const Case cases[] = {
-      {SDLK_LSHIFT, KeyCode::LeftShift, 304},
-      {SDLK_RSHIFT, KeyCode::RightShift, 303},
-      {SDLK_a, KeyCode::A, 97},
-      {SDLK_z, KeyCode::Z, 122},
-      {SDLK_1, KeyCode::Alpha1, 49},
-      {SDLK_UP, KeyCode::UpArrow, 273},
-      {SDLK_LEFT, KeyCode::LeftArrow, 276},
-      {SDLK_SPACE, KeyCode::Space, 32},
-      {SDLK_ESCAPE, KeyCode::Escape, 27},
-      {SDLK_AC_BACK, KeyCode::Escape, 27},
-      {SDLK_RETURN, KeyCode::Return, 13},
+      {KeyCode::LeftShift, 304}, {KeyCode::RightShift, 303}, {KeyCode::A, 97},
+      {KeyCode::Z, 122},         {KeyCode::Alpha1, 49},      {KeyCode::UpArrow, 273},
+      {KeyCode::LeftArrow, 276}, {KeyCode::Space, 32},       {KeyCode::Escape, 27},
+      {KeyCode::Return, 13},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(SDL_GetKeyName(c.sym));
+    SCOPED_TRACE(c.value);
     EXPECT_EQ(static_cast<int>(c.code), c.value);
-    Key(c.sym, true);
+    Key(static_cast<KeyCode>(c.value), true);
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(c.code));
     EXPECT_TRUE(Input::GetKey(c.code));
-    Key(c.sym, false);
+    Key(static_cast<KeyCode>(c.value), false);
     Frame();
     EXPECT_TRUE(Input::GetKeyUp(c.code));
     EXPECT_FALSE(Input::GetKey(c.code));
@@ -108,8 +92,8 @@ TEST_F(InputTest, KeysMapToTheCodesSceneFilesName) {
 }
 
 TEST_F(InputTest, DownAndUpWithinOneFrameAreBothSeenOnce) {
-  Key(SDLK_LSHIFT, true);
-  Key(SDLK_LSHIFT, false);
+  Key(KeyCode::LeftShift, true);
+  Key(KeyCode::LeftShift, false);
   Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftShift));
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftShift));
@@ -120,22 +104,20 @@ TEST_F(InputTest, DownAndUpWithinOneFrameAreBothSeenOnce) {
 }
 
 TEST_F(InputTest, HeldKeyIsDownOnlyInItsFirstFrameAndRepeatsAreIgnored) {
-  Key(SDLK_w, true);
+  Key(KeyCode::W, true);
   Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
-  SDL_Event rep{};
-  rep.type = SDL_KEYDOWN;
-  rep.key.keysym.sym = SDLK_w;
-  rep.key.repeat = 1;
-  SDL_PushEvent(&rep);
+  PlatformEvent rep = PlatformEvent::KeyEvent(KeyCode::W, true);
+  rep.repeat = true;
+  Send(rep);
   Frame();
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::W));
   EXPECT_TRUE(Input::GetKey(KeyCode::W));
 }
 
 TEST_F(InputTest, HorizontalAndVerticalFromArrowsAndWasd) {
-  Key(SDLK_RIGHT, true);
-  Key(SDLK_s, true);
+  Key(KeyCode::RightArrow, true);
+  Key(KeyCode::S, true);
   Frame(50);
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), -1.0f);
@@ -144,49 +126,47 @@ TEST_F(InputTest, HorizontalAndVerticalFromArrowsAndWasd) {
   Frames(30, 50);
   EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1.0f);
   // Reversal snaps through 0 instead of easing back across it.
-  Key(SDLK_RIGHT, false);
-  Key(SDLK_a, true);
+  Key(KeyCode::RightArrow, false);
+  Key(KeyCode::A, true);
   Frame(50);
   EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.06f, 1e-4f);
   // Both directions cancel.
-  Key(SDLK_d, true);
+  Key(KeyCode::D, true);
   Frame(50);
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
   EXPECT_FLOAT_EQ(Input::GetAxis("Unknown axis"), 0.0f);
 }
 
 TEST_F(InputTest, MouseIsAPointerWithABottomLeftOrigin) {
-  MouseButton(100, 50, true);
+  MouseButton(100, 720 - 50, true);
   Frame();
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
   EXPECT_FLOAT_EQ(Input::mousePosition().x, 100.0f);
   EXPECT_FLOAT_EQ(Input::mousePosition().y, 720.0f - 50.0f);
   // Moving right by 30 and up by 20 pixels.
-  MouseMove(130, 30);
+  MouseMove(130, 720 - 30);
   Frame();
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_NEAR(Input::GetAxis("Mouse X"), 3.0f, 1e-4f);
   EXPECT_NEAR(Input::GetAxis("Mouse Y"), 2.0f, 1e-4f);
   Frame();
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
-  MouseButton(130, 30, false);
+  MouseButton(130, 720 - 30, false);
   Frame();
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
 
-  SDL_Event w{};
-  w.type = SDL_MOUSEWHEEL;
-  w.wheel.y = -2;
-  w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-  SDL_PushEvent(&w);
+  PlatformEvent w = PlatformEvent::Of(PlatformEvent::Type::Scroll);
+  w.value = -2;
+  Send(w);
   Frame();
   EXPECT_NEAR(Input::GetAxis("Mouse ScrollWheel"), -0.2f, 1e-5f);
 }
 
 TEST_F(InputTest, TwoFingersAtOnceAndTheFirstOneIsThePointer) {
-  Finger(77, SDL_FINGERDOWN, 0.25f, 0.5f);
-  Finger(91, SDL_FINGERDOWN, 0.75f, 0.25f);
+  Finger(77, PlatformEvent::Type::TouchDown, 320, 360);
+  Finger(91, PlatformEvent::Type::TouchDown, 960, 540);
   Frame();
   ASSERT_EQ(Input::touchCount(), 2);
   Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
@@ -200,14 +180,14 @@ TEST_F(InputTest, TwoFingersAtOnceAndTheFirstOneIsThePointer) {
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_FLOAT_EQ(Input::mousePosition().x, 320.0f);
 
-  Finger(91, SDL_FINGERMOTION, 0.80f, 0.25f);
+  Finger(91, PlatformEvent::Type::TouchMove, 1024, 540);
   Frame();
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
   EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
   EXPECT_NEAR(Input::GetTouch(1).deltaPosition.x, 64.0f, 1e-3f);
 
   // The first finger lifts: seen as ended for one frame; the pointer button goes up with it.
-  Finger(77, SDL_FINGERUP, 0.25f, 0.5f);
+  Finger(77, PlatformEvent::Type::TouchUp, 320, 360);
   Frame();
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
@@ -216,14 +196,14 @@ TEST_F(InputTest, TwoFingersAtOnceAndTheFirstOneIsThePointer) {
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
   // A new finger takes the lowest free id.
-  Finger(5, SDL_FINGERDOWN, 0.1f, 0.1f);
+  Finger(5, PlatformEvent::Type::TouchDown, 128, 648);
   Frame();
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
 }
 
 TEST_F(InputTest, TapWithinOneFrameIsSeenAsBeganAndEnded) {
-  Finger(3, SDL_FINGERDOWN, 0.5f, 0.5f);
-  Finger(3, SDL_FINGERUP, 0.5f, 0.5f);
+  Finger(3, PlatformEvent::Type::TouchDown, 640, 360);
+  Finger(3, PlatformEvent::Type::TouchUp, 640, 360);
   Frame();
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
@@ -234,16 +214,9 @@ TEST_F(InputTest, TapWithinOneFrameIsSeenAsBeganAndEnded) {
 }
 
 TEST_F(InputTest, TextEventsAreTheFramesInputString) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::snprintf(e.text.text, sizeof(e.text.text), "%s", "Zo\xC3\xAB");
-  SDL_PushEvent(&e);
-  SDL_Event k{};
-  k.type = SDL_KEYDOWN;
-  k.key.keysym.sym = SDLK_BACKSPACE;
-  SDL_PushEvent(&k);
-  std::snprintf(e.text.text, sizeof(e.text.text), "%s", "e");
-  SDL_PushEvent(&e);
+  Send(PlatformEvent::TextEvent("Zo\xC3\xAB"));
+  Key(KeyCode::Backspace, true);
+  Send(PlatformEvent::TextEvent("e"));
   Frame();
   EXPECT_EQ(Input::inputString(), "Zo\xC3\xAB\be");
   Frame();
@@ -251,43 +224,39 @@ TEST_F(InputTest, TextEventsAreTheFramesInputString) {
 }
 
 TEST_F(InputTest, QuitEventEndsTheGame) {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
+  Send(PlatformEvent::Of(PlatformEvent::Type::Quit));
   Frame();
   EXPECT_TRUE(engine->quitRequested());
 }
 
-TEST_F(InputTest, VirtualGamepadDrivesTheStickAxesAndJump) {
-  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                        SDL_CONTROLLER_BUTTON_MAX, 0);
-  ASSERT_GE(index, 0) << SDL_GetError();
-  SDL_Joystick* pad = SDL_JoystickOpen(index);
-  ASSERT_NE(pad, nullptr);
+TEST_F(InputTest, GamepadDrivesTheStickAxesAndJump) {
+  using T = PlatformEvent::Type;
+  Pad(T::GamepadAdded, 0, 0);
   Frame();
   EXPECT_EQ(Input::gamepadCount(), 1);
-  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
-  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
-  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  Pad(T::GamepadAxis, 0, 1.0f);
+  Pad(T::GamepadAxis, 1, -1.0f);  // pushed up
+  Pad(T::GamepadButton, 0, 0, true);
   Frame();
   EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 1.0f, 1e-3f);
   EXPECT_NEAR(Input::GetAxis("Vertical"), 1.0f, 1e-3f);
   EXPECT_TRUE(Input::GetButtonDown("Jump"));
   EXPECT_TRUE(Input::GetKey(KeyCode::JoystickButton0));
   // A stick resting near the centre reads 0.
-  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 3000);
-  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+  Pad(T::GamepadAxis, 0, 3000.0f / 32767.0f);
+  Pad(T::GamepadButton, 0, 0, false);
   Frame();
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
   EXPECT_TRUE(Input::GetButtonUp("Jump"));
-  SDL_JoystickClose(pad);
-  SDL_JoystickDetachVirtual(index);
+  Pad(T::GamepadRemoved, 0, 0);
   Frame();
   EXPECT_EQ(Input::gamepadCount(), 0);
+  // The stick of a pad that went away no longer drives anything.
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
 }
 
 TEST_F(InputTest, JumpIsSpaceToo) {
-  Key(SDLK_SPACE, true);
+  Key(KeyCode::Space, true);
   Frame();
   EXPECT_TRUE(Input::GetButtonDown("Jump"));
   EXPECT_TRUE(Input::GetButton("Jump"));
@@ -349,14 +318,14 @@ TEST_F(VirtualInputTest, AxesFallBackToTheHardwareAndRegistrationsCount) {
   EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Horizontal1"), 0.0f);
 
   // Nothing on screen drives "Horizontal": the keys do.
-  Key(SDLK_LEFT, true);
+  Key(KeyCode::LeftArrow, true);
   Frame();
   EXPECT_FLOAT_EQ(VirtualInput::GetAxisRaw("Horizontal"), -1.0f);
   // A virtual value wins while it is not 0.
   VirtualInput::SetAxis("Horizontal", 0.25f);
   EXPECT_FLOAT_EQ(VirtualInput::GetAxisRaw("Horizontal"), 0.25f);
   // The on-screen "Jump" and the space bar are one button.
-  Key(SDLK_SPACE, true);
+  Key(KeyCode::Space, true);
   Frame();
   EXPECT_TRUE(VirtualInput::GetButtonDown("Jump"));
 }

@@ -1,10 +1,11 @@
-// Small UIs built in code for the UI tests, and pointers fed as SDL events.
+// Small UIs built in code for the UI tests, and pointers fed through the platform layer's
+// headless backend as the window's events arrive.
 #pragma once
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,8 @@ class UiTest : public EngineTest {
     Screen::SetSize(1280, 720);
     engine->GetSystem<InputSystem>();
     engine->GetSystem<UISystem>();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    platform = &engine->GetSystem<PlatformSystem>();
+    ASSERT_TRUE(platform->headless());
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -52,33 +54,19 @@ class UiTest : public EngineTest {
     return go;
   }
 
-  // Pointer input in screen pixels with a bottom-left origin (SDL uses a top-left one).
-  static void Push(SDL_Event& e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+  // Pointer input in screen pixels with a bottom-left origin.
+  static constexpr PlatformEvent::Type FingerDown = PlatformEvent::Type::TouchDown;
+  static constexpr PlatformEvent::Type FingerMove = PlatformEvent::Type::TouchMove;
+  static constexpr PlatformEvent::Type FingerUp = PlatformEvent::Type::TouchUp;
+  void Send(PlatformEvent e) { platform->Inject(std::move(e)); }
   void MouseDown(Vector2 p) { MouseButton(p, true); }
   void MouseUp(Vector2 p) { MouseButton(p, false); }
   void MouseButton(Vector2 p, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<int>(p.x);
-    e.button.y = static_cast<int>(720 - p.y);
-    Push(e);
+    Send(PlatformEvent::Pointer(PlatformEvent::Type::PointerButton, p, 0, down));
   }
-  void MouseMove(Vector2 p) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<int>(p.x);
-    e.motion.y = static_cast<int>(720 - p.y);
-    Push(e);
-  }
-  void Finger(SDL_FingerID id, Uint32 type, Vector2 p) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = p.x / 1280.0f;
-    e.tfinger.y = 1.0f - p.y / 720.0f;
-    e.tfinger.pressure = 1;
-    Push(e);
+  void MouseMove(Vector2 p) { Send(PlatformEvent::Pointer(PlatformEvent::Type::PointerMove, p)); }
+  void Finger(int64_t id, PlatformEvent::Type type, Vector2 p) {
+    Send(PlatformEvent::Finger(type, id, p));
   }
   void Click(Vector2 p) {
     MouseDown(p);
@@ -86,6 +74,8 @@ class UiTest : public EngineTest {
     MouseUp(p);
     Frame();
   }
+
+  PlatformSystem* platform = nullptr;
 };
 
 }  // namespace bs::test

@@ -1,5 +1,4 @@
 // Buttons, canvas groups, sliders, input fields and pointer routing.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/data/Registry.h"
@@ -260,19 +259,10 @@ TEST_F(ControlsTest, SliderValueChangeCallsABoundOperationWithTheValue) {
 
 class InputFieldTest : public test::UiTest {
  protected:
-  void Type(const char* utf8) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    std::snprintf(e.text.text, sizeof(e.text.text), "%s", utf8);
-    Push(e);
-  }
-  void KeyTap(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    Push(e);
-    e.type = SDL_KEYUP;
-    Push(e);
+  void Type(const char* utf8) { Send(PlatformEvent::TextEvent(utf8)); }
+  void KeyTap(KeyCode k) {
+    Send(PlatformEvent::KeyEvent(k, true));
+    Send(PlatformEvent::KeyEvent(k, false));
   }
   InputField* MakeField() {
     GameObject* canvas = MakeCanvas();
@@ -305,8 +295,8 @@ TEST_F(InputFieldTest, TypedTextEndsUpInTheFieldAndEndEditReportsIt) {
   Frame();
   // Replayed in the order typed; a backspace removes a character, not its last byte.
   Type("y");
-  KeyTap(SDLK_BACKSPACE);
-  KeyTap(SDLK_BACKSPACE);
+  KeyTap(KeyCode::Backspace);
+  KeyTap(KeyCode::Backspace);
   Frame();
   EXPECT_EQ(field->text, "Zo");
   Type("\xC3\xAB");
@@ -332,7 +322,7 @@ TEST_F(InputFieldTest, TypedTextEndsUpInTheFieldAndEndEditReportsIt) {
     EXPECT_LT(list->vertices[caret.first].pos.x, glyphRight + 10);
   }
   EXPECT_FALSE(field->placeholder->enabled());
-  KeyTap(SDLK_RETURN);
+  KeyTap(KeyCode::Return);
   Frame();
   EXPECT_FALSE(field->isFocused());
   ASSERT_EQ(ends.size(), 1u);

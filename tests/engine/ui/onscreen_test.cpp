@@ -95,27 +95,27 @@ TEST_F(OnScreenTest, DriveWithOneFingerAndOperateWithAnother) {
   MakeJoystick(canvas);
   TouchButton* forward = MakeHold(canvas, "Forward", {1000, 200});
   Frame();
-  Finger(11, SDL_FINGERDOWN, {200, 280});  // stick up
-  Finger(12, SDL_FINGERDOWN, {1000, 200});
+  Finger(11, FingerDown, {200, 280});  // stick up
+  Finger(12, FingerDown, {1000, 200});
   Frame();
   EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.8f, 1e-2f);
   EXPECT_TRUE(VirtualInput::GetButtonDown("Forward"));
   EXPECT_TRUE(VirtualInput::GetButton("Forward"));
   EXPECT_TRUE(forward->isHeld());
   // The second finger slides on the button while the first steers: each keeps its control.
-  Finger(11, SDL_FINGERMOTION, {280, 200});
-  Finger(12, SDL_FINGERMOTION, {1010, 210});
+  Finger(11, FingerMove, {280, 200});
+  Finger(12, FingerMove, {1010, 210});
   Frame();
   EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.8f, 1e-2f);
   EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.0f, 1e-2f);
   EXPECT_TRUE(VirtualInput::GetButton("Forward"));
   EXPECT_FALSE(VirtualInput::GetButtonDown("Forward"));
-  Finger(12, SDL_FINGERUP, {1010, 210});
+  Finger(12, FingerUp, {1010, 210});
   Frame();
   EXPECT_TRUE(VirtualInput::GetButtonUp("Forward"));
   EXPECT_FALSE(VirtualInput::GetButton("Forward"));
   EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.8f, 1e-2f);
-  Finger(11, SDL_FINGERUP, {280, 200});
+  Finger(11, FingerUp, {280, 200});
   Frame();
   EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Horizontal1"), 0.0f);
 }
@@ -125,15 +125,15 @@ TEST_F(OnScreenTest, TwoHoldButtonsHeldTogether) {
   MakeHold(canvas, "Left", {100, 100});
   MakeHold(canvas, "Reverse", {400, 100});
   Frame();
-  Finger(1, SDL_FINGERDOWN, {100, 100});
+  Finger(1, FingerDown, {100, 100});
   Frame();
-  Finger(2, SDL_FINGERDOWN, {400, 100});
+  Finger(2, FingerDown, {400, 100});
   Frame();
   EXPECT_TRUE(VirtualInput::GetButton("Left"));
   EXPECT_FALSE(VirtualInput::GetButtonDown("Left"));
   EXPECT_TRUE(VirtualInput::GetButtonDown("Reverse"));
-  Finger(1, SDL_FINGERUP, {100, 100});
-  Finger(2, SDL_FINGERUP, {400, 100});
+  Finger(1, FingerUp, {100, 100});
+  Finger(2, FingerUp, {400, 100});
   Frame();
   EXPECT_TRUE(VirtualInput::GetButtonUp("Left"));
   EXPECT_TRUE(VirtualInput::GetButtonUp("Reverse"));
@@ -184,8 +184,8 @@ TEST_F(OnScreenTest, LockingThePanelMidHoldLetsGo) {
   auto states = std::make_shared<std::vector<bool>>();
   fwd->onPressChanged.AddListener([states](const OpArg& a) { states->push_back(a.b); });
   Frame();
-  Finger(1, SDL_FINGERDOWN, {260, 200});
-  Finger(2, SDL_FINGERDOWN, {1000, 200});
+  Finger(1, FingerDown, {260, 200});
+  Finger(2, FingerDown, {1000, 200});
   Frame();
   ASSERT_TRUE(js->isHeld());
   ASSERT_TRUE(VirtualInput::GetButton("Forward"));
@@ -197,16 +197,16 @@ TEST_F(OnScreenTest, LockingThePanelMidHoldLetsGo) {
   EXPECT_FALSE(VirtualInput::GetButton("Forward"));
   EXPECT_EQ(*states, (std::vector<bool>{true, false}));
   // Presses while locked do nothing; unlocked, the next press works again.
-  Finger(1, SDL_FINGERUP, {260, 200});
-  Finger(2, SDL_FINGERUP, {1000, 200});
+  Finger(1, FingerUp, {260, 200});
+  Finger(2, FingerUp, {1000, 200});
   Frame();
-  Finger(3, SDL_FINGERDOWN, {1000, 200});
+  Finger(3, FingerDown, {1000, 200});
   Frame();
   EXPECT_FALSE(VirtualInput::GetButton("Forward"));
-  Finger(3, SDL_FINGERUP, {1000, 200});
+  Finger(3, FingerUp, {1000, 200});
   group->interactable = true;
   Frame();
-  Finger(4, SDL_FINGERDOWN, {1000, 200});
+  Finger(4, FingerDown, {1000, 200});
   Frame();
   EXPECT_TRUE(VirtualInput::GetButtonDown("Forward"));
 }
@@ -217,10 +217,10 @@ TEST_F(OnScreenTest, TouchPadTurnsTheLookAxesWithTheSwipe) {
   pad->SetEnabled(false);
   pad->SetEnabled(true);
   Frame();
-  Finger(9, SDL_FINGERDOWN, {900, 400});
+  Finger(9, FingerDown, {900, 400});
   Frame();
   EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Mouse X"), 0.0f);
-  Finger(9, SDL_FINGERMOTION, {940, 390});
+  Finger(9, FingerMove, {940, 390});
   Frame();
   EXPECT_NEAR(VirtualInput::GetAxis("Mouse X"), 4.0f, 1e-2f);
   EXPECT_NEAR(VirtualInput::GetAxis("Mouse Y"), -1.0f, 1e-2f);
@@ -267,15 +267,15 @@ TEST_F(OnScreenTest, ControlPanelFromASceneFile) {
   EXPECT_TRUE(VirtualInput::AxisExists("Vertical1"));
   EXPECT_TRUE(VirtualInput::ButtonExists("Jump"));
   // The knob itself takes no press; the base under it does.
-  Finger(1, SDL_FINGERDOWN, {200, 240});
-  Finger(2, SDL_FINGERDOWN, {1280 - 150, 150});
+  Finger(1, FingerDown, {200, 240});
+  Finger(2, FingerDown, {1280 - 150, 150});
   Frame();
   EXPECT_NEAR(VirtualInput::GetAxis("Vertical1"), 0.5f, 1e-3f);
   EXPECT_TRUE(VirtualInput::GetButtonDown("Jump"));
   EXPECT_EQ(probe->states, (std::vector<bool>{true}));
   auto* knob = GameObject::Find("Canvas/Controls/Stick/Knob")->GetComponent<RectTransform>();
   EXPECT_NEAR(knob->anchoredPosition.y, 40.0f, 1e-3f);
-  Finger(2, SDL_FINGERUP, {1280 - 150, 150});
+  Finger(2, FingerUp, {1280 - 150, 150});
   Frame();
   EXPECT_EQ(probe->states, (std::vector<bool>{true, false}));
   EXPECT_TRUE(VirtualInput::GetButtonUp("Jump"));
@@ -288,19 +288,14 @@ TEST_F(OnScreenTest, GoingToTheBackgroundLetsGoOfEverythingAndPauses) {
   int taps = 0;
   tap->onClick.AddListener([&taps] { ++taps; });
   Frame();
-  Finger(1, SDL_FINGERDOWN, {1000, 200});
-  Finger(2, SDL_FINGERDOWN, {200, 600});
-  SDL_Event k{};
-  k.type = SDL_KEYDOWN;
-  k.key.keysym.sym = SDLK_LSHIFT;
-  Push(k);
+  Finger(1, FingerDown, {1000, 200});
+  Finger(2, FingerDown, {200, 600});
+  Send(PlatformEvent::KeyEvent(KeyCode::LeftShift, true));
   Frame();
   ASSERT_TRUE(fwd->isHeld());
   ASSERT_TRUE(Input::GetKey(KeyCode::LeftShift));
 
-  SDL_Event bg{};
-  bg.type = SDL_APP_WILLENTERBACKGROUND;
-  Push(bg);
+  Send(PlatformEvent::Of(PlatformEvent::Type::Background));
   Frame();
   EXPECT_TRUE(engine->applicationPaused());
   EXPECT_FALSE(fwd->isHeld());
@@ -309,20 +304,14 @@ TEST_F(OnScreenTest, GoingToTheBackgroundLetsGoOfEverythingAndPauses) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
   EXPECT_EQ(taps, 0) << "a cancelled touch clicks nothing";
 
-  SDL_Event fg{};
-  fg.type = SDL_APP_DIDENTERFOREGROUND;
-  Push(fg);
+  Send(PlatformEvent::Of(PlatformEvent::Type::Foreground));
   Frame();
   EXPECT_FALSE(engine->applicationPaused());
   // Minimising a desktop window counts the same.
-  SDL_Event w{};
-  w.type = SDL_WINDOWEVENT;
-  w.window.event = SDL_WINDOWEVENT_MINIMIZED;
-  Push(w);
+  Send(PlatformEvent::Of(PlatformEvent::Type::Minimized));
   Frame();
   EXPECT_TRUE(engine->applicationPaused());
-  w.window.event = SDL_WINDOWEVENT_RESTORED;
-  Push(w);
+  Send(PlatformEvent::Of(PlatformEvent::Type::Restored));
   Frame();
   EXPECT_FALSE(engine->applicationPaused());
 }
@@ -354,17 +343,17 @@ TEST_F(OnScreenTest, SteeringFingerDoesNotTurnTheCameraButASwipeOverTheWorldDoes
   GameObject* canvas = MakeCanvas();
   MakeJoystick(canvas);
   Frame();
-  Finger(1, SDL_FINGERDOWN, {200, 200});
-  Finger(2, SDL_FINGERDOWN, {800, 400});
+  Finger(1, FingerDown, {200, 200});
+  Finger(2, FingerDown, {800, 400});
   Frame();
-  Finger(1, SDL_FINGERMOTION, {260, 200});
-  Finger(2, SDL_FINGERMOTION, {820, 400});
+  Finger(1, FingerMove, {260, 200});
+  Finger(2, FingerMove, {820, 400});
   Frame();
   EXPECT_NEAR(VirtualInput::GetAxis("Horizontal1"), 0.6f, 1e-3f);
   EXPECT_NEAR(Input::GetAxis("Mouse X"), 2.0f, 1e-3f);  // 20 pixels of the second finger
-  Finger(2, SDL_FINGERUP, {820, 400});
+  Finger(2, FingerUp, {820, 400});
   Frame();
-  Finger(1, SDL_FINGERMOTION, {280, 200});
+  Finger(1, FingerMove, {280, 200});
   Frame();
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0.0f);
 }
