@@ -1,5 +1,5 @@
-// Real frames from the GL backend on Mesa's software driver through SDL's offscreen video
-// driver: no display needed. The picture is also written next to the test program.
+// Real frames from the GL backend on Mesa's software driver, drawn on the platform layer's
+// offscreen surface: no display needed. The picture is also written next to the test program.
 #include <gtest/gtest.h>
 
 #include <cmath>

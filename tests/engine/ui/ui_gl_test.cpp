@@ -1,4 +1,4 @@
-// The UI drawn by the real GL backend (Mesa's software driver, SDL's offscreen video driver):
+// The UI drawn by the real GL backend (Mesa's software driver on an offscreen surface):
 // an image lands where its rectangle says, a label's glyphs show inside its rectangle, a
 // canvas group fades what is under it. The picture is written next to the test program.
 #include <gtest/gtest.h>
