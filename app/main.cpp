@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "engine/EngineTypes.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  bs::RegisterEngineTypes();
+  game::RegisterGameTypes();
   app::ApplyDataDir(o);
   app::InstallBuildList();
   if (o.saveInfo) return app::RunSaveInfo(o);

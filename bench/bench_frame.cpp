@@ -2,6 +2,7 @@
 // transform every frame, stepped headless on the virtual clock.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
 #include "engine/data/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
@@ -56,6 +57,12 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateAndDestroy)->Unit(benchmark::kMicrosecond);
 
+void RegisterLocalTypes() {
+  BS_TYPE(Spinner);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bs::bench::Main(argc, argv, &RegisterLocalTypes);
+}

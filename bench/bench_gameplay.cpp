@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -69,4 +70,6 @@ BENCHMARK(BM_GamePlayFrameDriving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bs::bench::Main(argc, argv);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "engine/data/Registry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -165,6 +166,12 @@ void BM_RaycastIn1000Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastIn1000Colliders)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+void RegisterLocalTypes() {
+  BS_TYPE(TriggerCounter);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bs::bench::Main(argc, argv, &RegisterLocalTypes);
+}

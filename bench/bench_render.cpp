@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "bench/BenchMain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -91,4 +92,6 @@ BENCHMARK(BM_FrameOfLitPrimitives)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bs::bench::Main(argc, argv);
+}

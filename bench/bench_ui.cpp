@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchMain.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -94,4 +95,6 @@ BENCHMARK(BM_UiFrame300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bs::bench::Main(argc, argv);
+}

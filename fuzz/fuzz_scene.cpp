@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/data/SceneFile.h"
+#include "engine/data/Types.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
 
@@ -12,6 +13,7 @@ namespace {
 bs::Engine& TheEngine() {
   static bs::Engine* engine = [] {
     bs::Log::SetEchoToStderr(false);
+    bs::RegisterDataTypes();
     return new bs::Engine();
   }();
   return *engine;

@@ -74,15 +74,13 @@ void ApplyClip(const AnimationClip& clip, Transform* root, float t, float weight
 
 }  // namespace anim
 
-[[maybe_unused]] static const bool kAnimPropertyNames = Registry::RegisterEnum<AnimProperty>({
-    {"LocalPosition", AnimProperty::LocalPosition},
-    {"LocalRotation", AnimProperty::LocalRotation},
-    {"LocalScale", AnimProperty::LocalScale},
-    {"localPosition", AnimProperty::LocalPosition},
-    {"localRotation", AnimProperty::LocalRotation},
-    {"localEulerAngles", AnimProperty::LocalRotation},
-    {"localScale", AnimProperty::LocalScale},
-});
+BS_REGISTER_ENUM(AnimProperty, {{"LocalPosition", AnimProperty::LocalPosition},
+                                {"LocalRotation", AnimProperty::LocalRotation},
+                                {"LocalScale", AnimProperty::LocalScale},
+                                {"localPosition", AnimProperty::LocalPosition},
+                                {"localRotation", AnimProperty::LocalRotation},
+                                {"localEulerAngles", AnimProperty::LocalRotation},
+                                {"localScale", AnimProperty::LocalScale}});
 
 BS_REGISTER_RECORD(AnimationKey) {
   r.Field("time", &AnimationKey::time);

@@ -8,6 +8,9 @@
 //   }
 //   BS_REGISTER_RECORD(Level_Data) { r.Field("LevelTime", &Level_Data::LevelTime); }
 //
+// Nothing registers itself: each line only defines the type's registration, and the folder's
+// list (its Types.cpp, engine/data/TypeList.h) runs it when the program starts.
+//
 // A field holds a value that the scene file sets and that Instantiate copies. Supported field
 // types: bool, integers, float, double, std::string, enums (number or registered name),
 // Vector2/3, Quaternion (Euler angles [x, y, z] or [x, y, z, w]), Color ([r, g, b, a] or
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "engine/data/TypeList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
@@ -464,6 +468,8 @@ class TypeBuilderFor {
 
 template <class T>
 bool Registry::RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
+  // Registering again (a second program set-up in one test run) leaves the type as it is.
+  if (Find(std::type_index(typeid(T)))) return true;
   TypeInfo& ti = Add(name, std::type_index(typeid(T)));
   ti.isComponent = true;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
@@ -477,6 +483,7 @@ bool Registry::RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&
 
 template <class T>
 bool Registry::RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
+  if (Find(std::type_index(typeid(T)))) return true;
   TypeInfo& ti = Add(name, std::type_index(typeid(T)));
   ti.createRecord = [] { return static_cast<void*>(new T()); };
   ti.destroyRecord = [](void* p) { delete static_cast<T*>(p); };
@@ -485,22 +492,31 @@ bool Registry::RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&)) 
   return true;
 }
 
-#define BS_REG_CONCAT2(a, b) a##b
-#define BS_REG_CONCAT(a, b) BS_REG_CONCAT2(a, b)
-
 // Registers a component type; the block that follows receives `r`, a TypeBuilderFor<Class>.
-#define BS_REGISTER_COMPONENT(Class)                                                        \
-  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);           \
-  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =                  \
-      ::bs::Registry::RegisterComponent<Class>(#Class, &BS_REG_CONCAT(bsRegister_, Class)); \
-  static void BS_REG_CONCAT(bsRegister_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
+// Nothing runs at start-up: the macro defines `void bsRegister_<Class>()` in the namespace
+// where it stands, and the folder's registration list (its Types.cpp) calls it.
+#define BS_REGISTER_COMPONENT(Class)                                                      \
+  static void BS_REG_CONCAT(bsDescribe_, Class)(::bs::TypeBuilderFor<Class> & r);         \
+  void BS_REG_CONCAT(bsRegister_, Class)() {                                              \
+    ::bs::Registry::RegisterComponent<Class>(#Class, &BS_REG_CONCAT(bsDescribe_, Class)); \
+  }                                                                                       \
+  static void BS_REG_CONCAT(bsDescribe_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
 
-// Registers a plain record type (a struct used inside component fields).
-#define BS_REGISTER_RECORD(Class)                                                        \
-  static void BS_REG_CONCAT(bsRegister_, Class)(::bs::TypeBuilderFor<Class> & r);        \
-  [[maybe_unused]] static const bool BS_REG_CONCAT(bsRegistered_, Class) =               \
-      ::bs::Registry::RegisterRecord<Class>(#Class, &BS_REG_CONCAT(bsRegister_, Class)); \
-  static void BS_REG_CONCAT(bsRegister_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
+// Registers a plain record type (a struct used inside component fields), the same way.
+#define BS_REGISTER_RECORD(Class)                                                      \
+  static void BS_REG_CONCAT(bsDescribe_, Class)(::bs::TypeBuilderFor<Class> & r);      \
+  void BS_REG_CONCAT(bsRegister_, Class)() {                                           \
+    ::bs::Registry::RegisterRecord<Class>(#Class, &BS_REG_CONCAT(bsDescribe_, Class)); \
+  }                                                                                    \
+  static void BS_REG_CONCAT(bsDescribe_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
+
+// Registers the names of an enum's values for scene files:
+//   BS_REGISTER_ENUM(GridCorner, {{"UpperLeft", GridCorner::UpperLeft}, ...});
+#define BS_REGISTER_ENUM(Enum, ...)                  \
+  void BS_REG_CONCAT(bsRegister_, Enum)() {          \
+    ::bs::Registry::RegisterEnum<Enum>(__VA_ARGS__); \
+  }                                                  \
+  static_assert(true)
 
 }  // namespace bs
 

@@ -29,11 +29,10 @@ BS_REGISTER_COMPONENT(MinimapController) {
   r.Field("layer", &MinimapController::layer);
 }
 
-[[maybe_unused]] static const bool kCornerNames =
-    Registry::RegisterEnum<MinimapCorner>({{"TopRight", MinimapCorner::TopRight},
-                                           {"TopLeft", MinimapCorner::TopLeft},
-                                           {"BottomRight", MinimapCorner::BottomRight},
-                                           {"BottomLeft", MinimapCorner::BottomLeft}});
+BS_REGISTER_ENUM(MinimapCorner, {{"TopRight", MinimapCorner::TopRight},
+                                 {"TopLeft", MinimapCorner::TopLeft},
+                                 {"BottomRight", MinimapCorner::BottomRight},
+                                 {"BottomLeft", MinimapCorner::BottomLeft}});
 
 MinimapController::MinimapController() = default;
 

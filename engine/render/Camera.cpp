@@ -139,13 +139,11 @@ Vector2 Camera::ScreenToTopLeft(Vector2 p) {
   return {p.x, static_cast<float>(Screen::height()) - p.y};
 }
 
-[[maybe_unused]] static const bool kClearFlagNames = Registry::RegisterEnum<CameraClearFlags>({
-    {"Skybox", CameraClearFlags::Skybox},
-    {"SolidColor", CameraClearFlags::SolidColor},
-    {"Color", CameraClearFlags::SolidColor},
-    {"Depth", CameraClearFlags::Depth},
-    {"Nothing", CameraClearFlags::Nothing},
-});
+BS_REGISTER_ENUM(CameraClearFlags, {{"Skybox", CameraClearFlags::Skybox},
+                                    {"SolidColor", CameraClearFlags::SolidColor},
+                                    {"Color", CameraClearFlags::SolidColor},
+                                    {"Depth", CameraClearFlags::Depth},
+                                    {"Nothing", CameraClearFlags::Nothing}});
 
 BS_REGISTER_COMPONENT(Camera) {
   r.Field("fieldOfView", &Camera::fieldOfView);

@@ -41,12 +41,12 @@ Light::~Light() {
   Light::OnDisable();
 }
 
-[[maybe_unused]] static const bool kLightNames =
-    Registry::RegisterEnum<LightType>({{"Spot", LightType::Spot},
-                                       {"Directional", LightType::Directional},
-                                       {"Point", LightType::Point}}) &&
-    Registry::RegisterEnum<LightShadows>(
-        {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}});
+BS_REGISTER_ENUM(LightType, {{"Spot", LightType::Spot},
+                             {"Directional", LightType::Directional},
+                             {"Point", LightType::Point}});
+BS_REGISTER_ENUM(LightShadows, {{"None", LightShadows::None},
+                                {"Hard", LightShadows::Hard},
+                                {"Soft", LightShadows::Soft}});
 
 BS_REGISTER_COMPONENT(Light) {
   r.Field("lightType", &Light::type);  // "type" names the component in scene files

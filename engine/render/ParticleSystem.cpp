@@ -174,8 +174,8 @@ void ParticleSystem::Simulate(float dt) {
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
-[[maybe_unused]] static const bool kSpaceNames = Registry::RegisterEnum<ParticleSimulationSpace>(
-    {{"Local", ParticleSimulationSpace::Local}, {"World", ParticleSimulationSpace::World}});
+BS_REGISTER_ENUM(ParticleSimulationSpace, {{"Local", ParticleSimulationSpace::Local},
+                                           {"World", ParticleSimulationSpace::World}});
 
 BS_REGISTER_COMPONENT(ParticleSystem) {
   r.Field("duration", &ParticleSystem::duration);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/data/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
 
@@ -203,7 +202,5 @@ void Transform::DetachChildren() {
   auto copy = children_;
   for (Transform* c : copy) c->SetParent(nullptr, true);
 }
-
-BS_REGISTER_COMPONENT(Transform) {}
 
 }  // namespace bs

@@ -18,9 +18,8 @@ BS_REGISTER_COMPONENT(Button) {
   r.Op("Press", &Button::Press);
 }
 
-[[maybe_unused]] static const bool kTransitionNames = Registry::RegisterEnum<SelectableTransition>(
-    {{"None", SelectableTransition::None},
-     {"ColorTint", SelectableTransition::ColorTint},
-     {"SpriteSwap", SelectableTransition::SpriteSwap}});
+BS_REGISTER_ENUM(SelectableTransition, {{"None", SelectableTransition::None},
+                                        {"ColorTint", SelectableTransition::ColorTint},
+                                        {"SpriteSwap", SelectableTransition::SpriteSwap}});
 
 }  // namespace bs

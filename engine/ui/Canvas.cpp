@@ -45,8 +45,7 @@ BS_REGISTER_COMPONENT(Canvas) {
   r.Field("scaleFactor", &Canvas::scaleFactor);
 }
 
-[[maybe_unused]] static const bool kCanvasEnums = Registry::RegisterEnum<CanvasScaleMode>(
-    {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
-     {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+BS_REGISTER_ENUM(CanvasScaleMode, {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+                                   {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
 
 }  // namespace bs

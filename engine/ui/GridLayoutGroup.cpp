@@ -73,13 +73,12 @@ BS_REGISTER_COMPONENT(GridLayoutGroup) {
   r.Field("childAlignment", &GridLayoutGroup::childAlignment);
 }
 
-[[maybe_unused]] static const bool kGridEnums =
-    Registry::RegisterEnum<GridCorner>({{"UpperLeft", GridCorner::UpperLeft},
-                                        {"UpperRight", GridCorner::UpperRight},
-                                        {"LowerLeft", GridCorner::LowerLeft},
-                                        {"LowerRight", GridCorner::LowerRight}}) &&
-    Registry::RegisterEnum<GridConstraint>({{"Flexible", GridConstraint::Flexible},
-                                            {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                            {"FixedRowCount", GridConstraint::FixedRowCount}});
+BS_REGISTER_ENUM(GridCorner, {{"UpperLeft", GridCorner::UpperLeft},
+                              {"UpperRight", GridCorner::UpperRight},
+                              {"LowerLeft", GridCorner::LowerLeft},
+                              {"LowerRight", GridCorner::LowerRight}});
+BS_REGISTER_ENUM(GridConstraint, {{"Flexible", GridConstraint::Flexible},
+                                  {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                  {"FixedRowCount", GridConstraint::FixedRowCount}});
 
 }  // namespace bs

@@ -159,12 +159,11 @@ BS_REGISTER_COMPONENT(Image) {
   r.Op("SetNativeSize", &Image::SetNativeSize);
 }
 
-[[maybe_unused]] static const bool kImageEnums =
-    Registry::RegisterEnum<ImageType>({{"Simple", ImageType::Simple},
-                                       {"Sliced", ImageType::Sliced},
-                                       {"Filled", ImageType::Filled}}) &&
-    Registry::RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
-                                        {"Vertical", FillMethod::Vertical},
-                                        {"Radial360", FillMethod::Radial360}});
+BS_REGISTER_ENUM(ImageType, {{"Simple", ImageType::Simple},
+                             {"Sliced", ImageType::Sliced},
+                             {"Filled", ImageType::Filled}});
+BS_REGISTER_ENUM(FillMethod, {{"Horizontal", FillMethod::Horizontal},
+                              {"Vertical", FillMethod::Vertical},
+                              {"Radial360", FillMethod::Radial360}});
 
 }  // namespace bs

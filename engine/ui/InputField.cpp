@@ -169,12 +169,11 @@ BS_REGISTER_COMPONENT(InputField) {
   r.Op("SetText", &InputField::SetText);
 }
 
-[[maybe_unused]] static const bool kContentTypes =
-    Registry::RegisterEnum<InputContentType>({{"Standard", InputContentType::Standard},
-                                              {"Autocorrected", InputContentType::Autocorrected},
-                                              {"IntegerNumber", InputContentType::IntegerNumber},
-                                              {"DecimalNumber", InputContentType::DecimalNumber},
-                                              {"Alphanumeric", InputContentType::Alphanumeric},
-                                              {"Name", InputContentType::Name}});
+BS_REGISTER_ENUM(InputContentType, {{"Standard", InputContentType::Standard},
+                                    {"Autocorrected", InputContentType::Autocorrected},
+                                    {"IntegerNumber", InputContentType::IntegerNumber},
+                                    {"DecimalNumber", InputContentType::DecimalNumber},
+                                    {"Alphanumeric", InputContentType::Alphanumeric},
+                                    {"Name", InputContentType::Name}});
 
 }  // namespace bs

@@ -101,9 +101,8 @@ BS_REGISTER_COMPONENT(Joystick) {
   r.Field("interactable", &Joystick::interactable);
 }
 
-[[maybe_unused]] static const bool kJoystickAxes =
-    Registry::RegisterEnum<JoystickAxes>({{"Both", JoystickAxes::Both},
-                                          {"OnlyHorizontal", JoystickAxes::OnlyHorizontal},
-                                          {"OnlyVertical", JoystickAxes::OnlyVertical}});
+BS_REGISTER_ENUM(JoystickAxes, {{"Both", JoystickAxes::Both},
+                                {"OnlyHorizontal", JoystickAxes::OnlyHorizontal},
+                                {"OnlyVertical", JoystickAxes::OnlyVertical}});
 
 }  // namespace bs

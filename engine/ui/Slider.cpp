@@ -129,10 +129,9 @@ BS_REGISTER_COMPONENT(Slider) {
   r.Op("SetValue", &Slider::SetValue);
 }
 
-[[maybe_unused]] static const bool kSliderDirections =
-    Registry::RegisterEnum<SliderDirection>({{"LeftToRight", SliderDirection::LeftToRight},
-                                             {"RightToLeft", SliderDirection::RightToLeft},
-                                             {"BottomToTop", SliderDirection::BottomToTop},
-                                             {"TopToBottom", SliderDirection::TopToBottom}});
+BS_REGISTER_ENUM(SliderDirection, {{"LeftToRight", SliderDirection::LeftToRight},
+                                   {"RightToLeft", SliderDirection::RightToLeft},
+                                   {"BottomToTop", SliderDirection::BottomToTop},
+                                   {"TopToBottom", SliderDirection::TopToBottom}});
 
 }  // namespace bs

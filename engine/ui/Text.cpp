@@ -284,23 +284,22 @@ BS_REGISTER_COMPONENT(Text) {
   r.Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
 }
 
-[[maybe_unused]] static const bool kTextEnums =
-    Registry::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                                        {"UpperCenter", TextAnchor::UpperCenter},
-                                        {"UpperRight", TextAnchor::UpperRight},
-                                        {"MiddleLeft", TextAnchor::MiddleLeft},
-                                        {"MiddleCenter", TextAnchor::MiddleCenter},
-                                        {"MiddleRight", TextAnchor::MiddleRight},
-                                        {"LowerLeft", TextAnchor::LowerLeft},
-                                        {"LowerCenter", TextAnchor::LowerCenter},
-                                        {"LowerRight", TextAnchor::LowerRight}}) &&
-    Registry::RegisterEnum<FontStyle>({{"Normal", FontStyle::Normal},
-                                       {"Bold", FontStyle::Bold},
-                                       {"Italic", FontStyle::Italic},
-                                       {"BoldAndItalic", FontStyle::BoldAndItalic}}) &&
-    Registry::RegisterEnum<HorizontalWrapMode>(
-        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}}) &&
-    Registry::RegisterEnum<VerticalWrapMode>(
-        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+BS_REGISTER_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},
+                              {"UpperCenter", TextAnchor::UpperCenter},
+                              {"UpperRight", TextAnchor::UpperRight},
+                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                              {"MiddleRight", TextAnchor::MiddleRight},
+                              {"LowerLeft", TextAnchor::LowerLeft},
+                              {"LowerCenter", TextAnchor::LowerCenter},
+                              {"LowerRight", TextAnchor::LowerRight}});
+BS_REGISTER_ENUM(FontStyle, {{"Normal", FontStyle::Normal},
+                             {"Bold", FontStyle::Bold},
+                             {"Italic", FontStyle::Italic},
+                             {"BoldAndItalic", FontStyle::BoldAndItalic}});
+BS_REGISTER_ENUM(HorizontalWrapMode,
+                 {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+BS_REGISTER_ENUM(VerticalWrapMode, {{"Truncate", VerticalWrapMode::Truncate},
+                                    {"Overflow", VerticalWrapMode::Overflow}});
 
 }  // namespace bs

@@ -31,18 +31,13 @@ std::string RewardTypeName(RewardTypes t) {
   return std::to_string(static_cast<int>(t));
 }
 
-[[maybe_unused]] static const bool kScenesNames = bs::Registry::RegisterEnum<Scenes>({
-    {"None", Scenes::None},
-    {"MainMenu", Scenes::MainMenu},
-    {"LevelSelection", Scenes::LevelSelection},
-    {"PlayerSelection", Scenes::PlayerSelection},
-    {"GamePlay", Scenes::GamePlay},
-});
+BS_REGISTER_ENUM(Scenes, {{"None", Scenes::None},
+                          {"MainMenu", Scenes::MainMenu},
+                          {"LevelSelection", Scenes::LevelSelection},
+                          {"PlayerSelection", Scenes::PlayerSelection},
+                          {"GamePlay", Scenes::GamePlay}});
 
-[[maybe_unused]] static const bool kRewardTypeNames = bs::Registry::RegisterEnum<RewardTypes>({
-    {"Coins", RewardTypes::Coins},
-    {"Other", RewardTypes::Other},
-});
+BS_REGISTER_ENUM(RewardTypes, {{"Coins", RewardTypes::Coins}, {"Other", RewardTypes::Other}});
 
 BS_REGISTER_RECORD(Objectives_Info) {
   r.Field("FinishPoint", &Objectives_Info::FinishPoint)

@@ -8,8 +8,7 @@ using namespace bs;
 namespace {
 
 enum class Mode { Slow = 0, Fast = 1 };
-[[maybe_unused]] const bool kModeNames =
-    Registry::RegisterEnum<Mode>({{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+BS_REGISTER_ENUM(Mode, {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
 
 std::vector<std::string> g_awake;
 
@@ -51,6 +50,8 @@ class SceneFiles : public test::EngineTest {
  protected:
   void SetUp() override {
     test::EngineTest::SetUp();
+    BS_TYPE(Mode);
+    BS_TYPE(Probe);
     g_awake.clear();
     AddContentRoot(BS_FIXTURE_DIR);
     SceneManager::SetBuildList({{"Basic", "scenes/basic.json", nullptr},

@@ -28,6 +28,9 @@ BS_REGISTER_COMPONENT(KeyProbe) {
   r.Field("KeyFOR", &KeyProbe::KeyFOR);
   r.Field("more", &KeyProbe::more);
 }
+static void RegisterLocalTypes() {
+  BS_TYPE(KeyProbe);
+}
 
 namespace {
 
@@ -35,6 +38,7 @@ class InputTest : public test::EngineTest {
  protected:
   void SetUp() override {
     test::EngineTest::SetUp();
+    RegisterLocalTypes();
     Screen::SetSize(0, 0);
     input = &engine->GetSystem<InputSystem>();
     ASSERT_TRUE(input->platformEvents());

@@ -13,7 +13,8 @@
 
 namespace bs::test {
 
-// Writes every trigger and collision callback it receives as "Kind:OtherName".
+// Writes every trigger and collision callback it receives as "Kind:OtherName". Fixtures that
+// load it from a scene file or copy it call RegisterContactLog() (in triggers_test.cpp) first.
 class ContactLog : public Behaviour {
   BS_COMPONENT(ContactLog)
  public:
@@ -53,6 +54,8 @@ class ContactLog : public Behaviour {
     otherHasBodyAbove.push_back(other->GetComponentInParent<Rigidbody>() != nullptr);
   }
 };
+
+void RegisterContactLog();
 
 inline GameObject* MakeObject(const std::string& name, const Vector3& pos,
                               GameObject* parent = nullptr) {

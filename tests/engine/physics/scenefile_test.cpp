@@ -37,7 +37,13 @@ const char* kScene = R"({"objects": [
                      {"type": "CapsuleCollider", "radius": 0.2, "height": 1.2, "direction": 0}]}]}
 ]})";
 
-class PhysicsSceneFile : public EngineTest {};
+class PhysicsSceneFile : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterContactLog();
+  }
+};
 
 TEST_F(PhysicsSceneFile, ComponentsAndTheirFieldsLoadAndRun) {
   SceneLoadResult r = LoadSceneText(kScene, "physics.json", engine->activeScene());

@@ -11,7 +11,12 @@
 using namespace bs;
 using namespace bs::test;
 
+namespace bs::test {
 BS_REGISTER_COMPONENT(ContactLog) {}
+void RegisterContactLog() {
+  BS_TYPE(ContactLog);
+}
+}  // namespace bs::test
 
 namespace {
 
@@ -19,6 +24,8 @@ class Triggers : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    RegisterContactLog();
+    BS_TYPE(SwitchOffOnEnter);
     zone = MakeObject("Zone", {0, 0, 0});
     AddBox(zone, {2, 2, 2}, true);
     zoneLog = zone->AddComponent<ContactLog>();

@@ -18,7 +18,13 @@ class PauseWatcher : public Behaviour {
   void OnApplicationQuit() override { ++quits; }
 };
 BS_REGISTER_COMPONENT(PauseWatcher) {}
-class Application : public test::EngineTest {};
+class Application : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    test::EngineTest::SetUp();
+    BS_TYPE(PauseWatcher);
+  }
+};
 }  // namespace
 
 TEST_F(Application, GoingToTheBackgroundTellsBehavioursAndSavesPreferences) {

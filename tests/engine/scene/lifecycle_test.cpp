@@ -44,6 +44,8 @@ class Lifecycle : public test::EngineTest {
  protected:
   void SetUp() override {
     test::EngineTest::SetUp();
+    BS_TYPE(Recorder);
+    BS_TYPE(Sequencer);
     g_events.clear();
   }
   Recorder* Make(const std::string& label, GameObject* parent = nullptr) {

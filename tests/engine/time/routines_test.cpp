@@ -63,6 +63,7 @@ class Routines : public test::EngineTest {
   Waiter* w = nullptr;
   void SetUp() override {
     test::EngineTest::SetUp();
+    BS_TYPE(Waiter);
     w = GameObject::Create("w")->AddComponent<Waiter>();
   }
   int Count(const std::string& m) {

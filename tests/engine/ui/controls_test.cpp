@@ -40,10 +40,19 @@ BS_REGISTER_COMPONENT(UiProbe) {
   r.Op("Value", &UiProbe::Value);
   r.Op("EndEdit", &UiProbe::EndEdit);
 }
+static void RegisterLocalTypes() {
+  BS_TYPE(UiProbe);
+}
 
 namespace {
 
-class ControlsTest : public test::UiTest {};
+class ControlsTest : public test::UiTest {
+ protected:
+  void SetUp() override {
+    test::UiTest::SetUp();
+    RegisterLocalTypes();
+  }
+};
 
 TEST_F(ControlsTest, ScenePanelClickRunsTheBoundOperation) {
   // A panel as a scene file builds it: the button's click calls an operation with its argument.
@@ -259,6 +268,10 @@ TEST_F(ControlsTest, SliderValueChangeCallsABoundOperationWithTheValue) {
 
 class InputFieldTest : public test::UiTest {
  protected:
+  void SetUp() override {
+    test::UiTest::SetUp();
+    RegisterLocalTypes();
+  }
   void Type(const char* utf8) { Send(PlatformEvent::TextEvent(utf8)); }
   void KeyTap(KeyCode k) {
     Send(PlatformEvent::KeyEvent(k, true));

@@ -31,11 +31,18 @@ BS_REGISTER_COMPONENT(HoldProbe) {
   r.Op("OnExtend", &HoldProbe::OnExtend);
   r.Op("Step", &HoldProbe::Step);
 }
+static void RegisterLocalTypes() {
+  BS_TYPE(HoldProbe);
+}
 
 namespace {
 
 class OnScreenTest : public test::UiTest {
  protected:
+  void SetUp() override {
+    test::UiTest::SetUp();
+    RegisterLocalTypes();
+  }
   // A joystick base of 200x200 centred at (200, 200) with a knob child.
   Joystick* MakeJoystick(GameObject* canvas) {
     GameObject* base = MakeRect(canvas, "Joystick", {200, 200}, {200, 200});

@@ -35,6 +35,7 @@ class GameState : public bs::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    BS_TYPE(ControllerProbe);
     GameManager::ResetForTests();
   }
   ControllerProbe* MakeController(const char* tag = "GameController") {

@@ -1,0 +1,13 @@
+#include "game/frontend/Types.h"
+
+#include "engine/data/TypeList.h"
+
+// The classes of this folder live in the global namespace, so their list does too (BS_TYPE
+// declares each registration in the namespace around the list).
+static void RegisterFrontendList() {
+  BS_TYPE(GSF_QuickStart);
+}
+
+void game::RegisterFrontendTypes() {
+  RegisterFrontendList();
+}
