@@ -2,12 +2,10 @@
 
 #include "engine/data/TypeList.h"
 
-// The classes of this folder live in the global namespace, so their list does too (BS_TYPE
-// declares each registration in the namespace around the list).
-static void RegisterFrontendList() {
+namespace game {
+
+void RegisterFrontendTypes() {
   BS_TYPE(GSF_QuickStart);
 }
 
-void game::RegisterFrontendTypes() {
-  RegisterFrontendList();
-}
+}  // namespace game

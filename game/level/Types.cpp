@@ -2,9 +2,9 @@
 
 #include "engine/data/TypeList.h"
 
-// The classes of this folder live in the global namespace, so their list does too (BS_TYPE
-// declares each registration in the namespace around the list).
-static void RegisterLevelList() {
+namespace game {
+
+void RegisterLevelTypes() {
   BS_TYPE(Counter);
   BS_TYPE(GSF_GameController);
   BS_TYPE(GameTutorial);
@@ -24,6 +24,4 @@ static void RegisterLevelList() {
   BS_TYPE(UIPanel);
 }
 
-void game::RegisterLevelTypes() {
-  RegisterLevelList();
-}
+}  // namespace game

@@ -2,9 +2,9 @@
 
 #include "engine/data/TypeList.h"
 
-// The classes of this folder live in the global namespace, so their list does too (BS_TYPE
-// declares each registration in the namespace around the list).
-static void RegisterTasksList() {
+namespace game {
+
+void RegisterTasksTypes() {
   BS_TYPE(DropOffItem);
   BS_TYPE(EffectsManager);
   BS_TYPE(ParkingPoint);
@@ -12,6 +12,4 @@ static void RegisterTasksList() {
   BS_TYPE(SoundManager);
 }
 
-void game::RegisterTasksTypes() {
-  RegisterTasksList();
-}
+}  // namespace game
