@@ -34,16 +34,14 @@ const char* SiteFolder(Site s) {
 }
 
 // Scene files name a site by its name or its number.
-[[maybe_unused]] static const bool kSiteNames = bs::Registry::RegisterEnum<Site>({
-    {"House", Site::House},
-    {"Hospital", Site::Hospital},
-    {"PoliceStation", Site::PoliceStation},
-    {"AnimalFarm", Site::AnimalFarm},
-    {"FootballStadium", Site::FootballStadium},
-    {"SpaceStation", Site::SpaceStation},
-    {"ShipPort", Site::ShipPort},
-    {"Airport", Site::Airport},
-    {"Castle", Site::Castle},
-});
+BS_REGISTER_ENUM(Site, {{"House", Site::House},
+                        {"Hospital", Site::Hospital},
+                        {"PoliceStation", Site::PoliceStation},
+                        {"AnimalFarm", Site::AnimalFarm},
+                        {"FootballStadium", Site::FootballStadium},
+                        {"SpaceStation", Site::SpaceStation},
+                        {"ShipPort", Site::ShipPort},
+                        {"Airport", Site::Airport},
+                        {"Castle", Site::Castle}});
 
 }  // namespace game

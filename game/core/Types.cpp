@@ -6,6 +6,7 @@ namespace game {
 
 void RegisterCoreTypes() {
   BS_TYPE(GSFDemo);
+  BS_TYPE(Site);
 }
 
 }  // namespace game

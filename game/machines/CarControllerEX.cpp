@@ -115,9 +115,6 @@ void CarControllerEX::Update() {
     a->SetPitch(Lerp(a->pitch, minPitch, bs::Time::deltaTime() * 1.5f));
 }
 
-}  // namespace game
-
-using game::CarControllerEX;
 BS_REGISTER_COMPONENT(CarControllerEX) {
   r.Field("inp", &CarControllerEX::inp)
       .Field("mobileInput", &CarControllerEX::mobileInput)
@@ -138,3 +135,5 @@ BS_REGISTER_COMPONENT(CarControllerEX) {
       .Field("maxPitch", &CarControllerEX::maxPitch)
       .Field("audioSourceCar", &CarControllerEX::audioSourceCar);
 }
+
+}  // namespace game

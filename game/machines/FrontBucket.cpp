@@ -94,9 +94,6 @@ void FrontBucket::OnDisable() {
   hold_.ReleaseAll();
 }
 
-}  // namespace game
-
-using game::FrontBucket;
 BS_REGISTER_COMPONENT(FrontBucket) {
   r.Base<game::FrontObjects>();
   r.Field("Pis1T", &FrontBucket::Pis1T)
@@ -118,3 +115,5 @@ BS_REGISTER_COMPONENT(FrontBucket) {
       .Op("Frontbucketfor", &FrontBucket::Frontbucketfor)
       .Op("Frontbucketrea", &FrontBucket::Frontbucketrea);
 }
+
+}  // namespace game

@@ -10,14 +10,12 @@ void FrontObjects::SetToolActive(bool on) {
   gameObject()->SetActive(on);
 }
 
-}  // namespace game
+BS_REGISTER_ENUM(FrontMachineType,
+                 {{"lifter", FrontMachineType::lifter}, {"forks", FrontMachineType::forks}});
 
-[[maybe_unused]] static const bool kFrontMachineTypeNames =
-    bs::Registry::RegisterEnum<game::FrontMachineType>(
-        {{"lifter", game::FrontMachineType::lifter}, {"forks", game::FrontMachineType::forks}});
-
-using game::FrontObjects;
 BS_REGISTER_COMPONENT(FrontObjects) {
   r.Field("isActive", &FrontObjects::isActive).Field("machineType", &FrontObjects::machineType);
   r.Op("Activate", &FrontObjects::Activate).Op("DeActivate", &FrontObjects::DeActivate);
 }
+
+}  // namespace game

@@ -112,9 +112,6 @@ void InputHandler::Steer(float val) {
   steer = Smooth(steer, val);
 }
 
-}  // namespace game
-
-using game::InputHandler;
 BS_REGISTER_COMPONENT(InputHandler) {
   r.Field("moveThreshold", &InputHandler::moveThreshold)
       .Field("rearMachines", &InputHandler::rearMachines)
@@ -133,3 +130,5 @@ BS_REGISTER_COMPONENT(InputHandler) {
       .Op("HandleArrow3Input", &InputHandler::HandleArrow3Input)
       .Op("HandleLifter", &InputHandler::HandleLifter);
 }
+
+}  // namespace game

@@ -168,14 +168,9 @@ void RearArron::LateUpdate() {
   FacePair(Det1C.Get(), Det2C.Get());
 }
 
-}  // namespace game
+BS_REGISTER_ENUM(ArmAxis,
+                 {{"XAxis", ArmAxis::XAxis}, {"YAxis", ArmAxis::YAxis}, {"ZAxis", ArmAxis::ZAxis}});
 
-[[maybe_unused]] static const bool kArmAxisNames =
-    bs::Registry::RegisterEnum<game::ArmAxis>({{"XAxis", game::ArmAxis::XAxis},
-                                               {"YAxis", game::ArmAxis::YAxis},
-                                               {"ZAxis", game::ArmAxis::ZAxis}});
-
-using game::RearArron;
 BS_REGISTER_COMPONENT(RearArron) {
   r.Field("targetA_L", &RearArron::targetA_L);
   r.Field("targetB_R", &RearArron::targetB_R);
@@ -267,3 +262,5 @@ BS_REGISTER_COMPONENT(RearArron) {
   r.Op("Arrow4up", &RearArron::Arrow4up);
   r.Op("Arrow4dowen", &RearArron::Arrow4dowen);
 }
+
+}  // namespace game

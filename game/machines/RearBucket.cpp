@@ -76,9 +76,6 @@ bs::Routine RearBucket::DropRoutine() {
   End();
 }
 
-}  // namespace game
-
-using game::RearBucket;
 BS_REGISTER_COMPONENT(RearBucket) {
   r.Base<game::RearMachine>();
   r.Field("DirtPile", &RearBucket::DirtPile)
@@ -87,3 +84,5 @@ BS_REGISTER_COMPONENT(RearBucket) {
   r.Op("RearBucketPick", static_cast<void (RearBucket::*)()>(&RearBucket::RearBucketPick))
       .Op("RearBucketDrop", &RearBucket::RearBucketDrop);
 }
+
+}  // namespace game

@@ -11,14 +11,10 @@ void RearMachine::SetToolActive(bool on) {
   gameObject()->SetActive(on);
 }
 
-}  // namespace game
+BS_REGISTER_ENUM(RearMachineType, {{"bucket", RearMachineType::bucket},
+                                   {"driller", RearMachineType::driller},
+                                   {"cutter", RearMachineType::cutter}});
 
-[[maybe_unused]] static const bool kRearMachineTypeNames =
-    bs::Registry::RegisterEnum<game::RearMachineType>({{"bucket", game::RearMachineType::bucket},
-                                                       {"driller", game::RearMachineType::driller},
-                                                       {"cutter", game::RearMachineType::cutter}});
-
-using game::RearMachine;
 BS_REGISTER_COMPONENT(RearMachine) {
   r.Field("rearArrowAnim", &RearMachine::rearArrowAnim)
       .Field("machineType", &RearMachine::machineType)
@@ -26,3 +22,5 @@ BS_REGISTER_COMPONENT(RearMachine) {
       .Field("isActive", &RearMachine::isActive);
   r.Op("Activate", &RearMachine::Activate).Op("DeActivate", &RearMachine::DeActivate);
 }
+
+}  // namespace game

@@ -74,9 +74,6 @@ void Ticks::LateUpdate() {
   if (Piston1A && Piston2A) FacePair(Piston1A.Get(), Piston2A.Get());
 }
 
-}  // namespace game
-
-using game::Ticks;
 BS_REGISTER_COMPONENT(Ticks) {
   r.Base<game::RearMachine>();
   r.Field("Piston1A", &Ticks::Piston1A)
@@ -97,3 +94,5 @@ BS_REGISTER_COMPONENT(Ticks) {
       .Op("Ticksup", &Ticks::Ticksup)
       .Op("Ticksdowen", &Ticks::Ticksdowen);
 }
+
+}  // namespace game

@@ -4,7 +4,18 @@
 
 namespace game {
 
-// One BS_TYPE(Class); line for each class of this folder that scene files name.
-void RegisterMachinesTypes() {}
+void RegisterMachinesTypes() {
+  BS_TYPE(ArmAxis);
+  BS_TYPE(CarControllerEX);
+  BS_TYPE(FrontBucket);
+  BS_TYPE(FrontMachineType);
+  BS_TYPE(FrontObjects);
+  BS_TYPE(InputHandler);
+  BS_TYPE(RearArron);
+  BS_TYPE(RearBucket);
+  BS_TYPE(RearMachine);
+  BS_TYPE(RearMachineType);
+  BS_TYPE(Ticks);
+}
 
 }  // namespace game
