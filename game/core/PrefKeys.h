@@ -92,6 +92,9 @@ inline constexpr IntPref Gender{"Gender", 0};
 inline constexpr IntPref IsFirstTime{"IsFirstTime", 0};
 inline constexpr IntPref isFirstTime1{"isFirstTime1", 0};
 
+// Our own settings. 1: a parent turned ads off; no ad loads or shows.
+inline constexpr IntPref AdsOff{"AdsOff", 0};
+
 // The values the level controller writes when the game-play scene starts. "f_Drop", "f_Pick"
 // and "mc_Value" are deliberately not among them.
 struct LevelStartValue {
@@ -167,7 +170,8 @@ inline constexpr std::array kAll{Info(SelectedMode),
                                  Info(SelectedAvatar),
                                  Info(Gender),
                                  Info(IsFirstTime),
-                                 Info(isFirstTime1)};
+                                 Info(isFirstTime1),
+                                 Info(AdsOff)};
 
 // Writes the store to storage now instead of at the next save or at quit.
 inline bool Flush() {
