@@ -118,51 +118,6 @@ void HouseAdView::Build() {
   bs::GameObject* root = gameObject();
   const bs::Vector2 c{0.5f, 0.5f};
 
-  // Full-screen card: a dimmed screen that takes every tap, and the ad's panel on it.
-  bs::GameObject* card = Child(root, "HouseAdCard");
-  card->GetComponent<bs::RectTransform>()->StretchToParent();
-  Fill(card, {0.05f, 0.05f, 0.10f, 0.72f});
-  bs::GameObject* panel = Child(card, "Panel");
-  Place(panel, c, c, c, {0, -10}, {860, 500});
-  panelImage_ = Fill(panel, kCreatives[0].colour);
-  panel->AddComponent<bs::Button>()->onClick.AddListener([this] { TapAd(); });
-  bs::GameObject* inner = Child(panel, "Inner");
-  Place(inner, c, c, c, {0, 0}, {820, 460});
-  Fill(inner, {1, 1, 1, 0.16f}, false);
-  // Three stacked bricks: a building going up.
-  const bs::Color bricks[3] = {{0.95f, 0.55f, 0.15f}, {0.98f, 0.80f, 0.20f}, {0.90f, 0.30f, 0.25f}};
-  for (int i = 0; i < 3; ++i) {
-    bs::GameObject* b = Child(panel, "Brick");
-    Place(b, c, c, c, {-250.0f + (i == 1 ? 30.0f : 0.0f), -120.0f + 72.0f * i}, {200, 64});
-    Fill(b, bricks[i], false);
-  }
-  bs::GameObject* title = Child(panel, "Title");
-  Place(title, c, c, c, {110, 60}, {560, 170});
-  title_ = Label(title, "", 46, bs::TextAnchor::MiddleCenter);
-  bs::GameObject* line = Child(panel, "Line");
-  Place(line, c, c, c, {110, -80}, {560, 110});
-  line_ = Label(line, "", 32, bs::TextAnchor::MiddleCenter);
-  bs::GameObject* badge = Child(panel, "AdBadge");
-  Place(badge, {0, 1}, {0, 1}, {0, 1}, {16, -16}, {84, 48});
-  Fill(badge, {1, 1, 1, 0.92f}, false);
-  bs::GameObject* badgeText = Child(badge, "Text");
-  badgeText->GetComponent<bs::RectTransform>()->StretchToParent();
-  Label(badgeText, "AD", 30, bs::TextAnchor::MiddleCenter, {0.2f, 0.2f, 0.25f});
-
-  bs::GameObject* close = Child(card, "Close");
-  Place(close, c, c, c, {430, 250}, {104, 104});
-  Fill(close, {1, 1, 1, 1});
-  close->AddComponent<bs::Button>()->onClick.AddListener([this] { CloseAd(); });
-  bs::GameObject* x = Child(close, "X");
-  x->GetComponent<bs::RectTransform>()->StretchToParent();
-  Label(x, "X", 60, bs::TextAnchor::MiddleCenter, {0.85f, 0.2f, 0.2f});
-  bs::GameObject* wait = Child(card, "Wait");
-  Place(wait, c, c, c, {430, 250}, {104, 104});
-  Fill(wait, {0, 0, 0, 0.45f}, false);
-  bs::GameObject* waitText = Child(wait, "Seconds");
-  waitText->GetComponent<bs::RectTransform>()->StretchToParent();
-  waitText_ = Label(waitText, "5", 52, bs::TextAnchor::MiddleCenter);
-
   // The top banner: a strip across the whole width.
   bs::GameObject* top = Child(root, "HouseAdTopBanner");
   Place(top, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 84});
@@ -187,6 +142,63 @@ void HouseAdView::Build() {
   bs::GameObject* rectLine = Child(rect, "Line");
   Place(rectLine, c, c, c, {0, -75}, {280, 80});
   rectLine_ = Label(rectLine, "", 22, bs::TextAnchor::MiddleCenter);
+
+  // Full-screen card, over the banners: a dimmed screen that takes every tap, and the ad's
+  // panel on it.
+  bs::GameObject* card = Child(root, "HouseAdCard");
+  card->GetComponent<bs::RectTransform>()->StretchToParent();
+  Fill(card, {0.05f, 0.05f, 0.10f, 0.72f});
+  bs::GameObject* panel = Child(card, "Panel");
+  Place(panel, c, c, c, {0, -10}, {860, 500});
+  panelImage_ = Fill(panel, kCreatives[0].colour);
+  panelImage_->sprite = bs::Sprite::Load("sprites/panel.png");
+  panelImage_->type = bs::ImageType::Sliced;
+  panel->AddComponent<bs::Button>()->onClick.AddListener([this] { TapAd(); });
+  bs::GameObject* inner = Child(panel, "Inner");
+  Place(inner, c, c, c, {0, 0}, {820, 460});
+  Fill(inner, {1, 1, 1, 0.16f}, false);
+  // A building going up on its plot: ground, three bricks and a flag on top.
+  bs::GameObject* ground = Child(panel, "Ground");
+  Place(ground, c, c, c, {-250, -165}, {280, 24});
+  Fill(ground, {0.45f, 0.32f, 0.22f}, false);
+  const bs::Color bricks[3] = {{0.95f, 0.55f, 0.15f}, {0.98f, 0.80f, 0.20f}, {0.90f, 0.30f, 0.25f}};
+  for (int i = 0; i < 3; ++i) {
+    bs::GameObject* b = Child(panel, "Brick");
+    Place(b, c, c, c, {-250.0f + (i == 1 ? 24.0f : 0.0f), -118.0f + 74.0f * i}, {190, 66});
+    Fill(b, bricks[i], false);
+  }
+  bs::GameObject* pole = Child(panel, "FlagPole");
+  Place(pole, c, c, c, {-290, 108}, {8, 90});
+  Fill(pole, {0.95f, 0.95f, 0.95f}, false);
+  bs::GameObject* flag = Child(panel, "Flag");
+  Place(flag, c, c, c, {-262, 136}, {50, 34});
+  Fill(flag, {0.25f, 0.75f, 0.35f}, false);
+  bs::GameObject* title = Child(panel, "Title");
+  Place(title, c, c, c, {140, 60}, {500, 170});
+  title_ = Label(title, "", 46, bs::TextAnchor::MiddleCenter);
+  bs::GameObject* line = Child(panel, "Line");
+  Place(line, c, c, c, {140, -80}, {500, 110});
+  line_ = Label(line, "", 32, bs::TextAnchor::MiddleCenter);
+  bs::GameObject* badge = Child(panel, "AdBadge");
+  Place(badge, {0, 1}, {0, 1}, {0, 1}, {16, -16}, {84, 48});
+  Fill(badge, {1, 1, 1, 0.92f}, false);
+  bs::GameObject* badgeText = Child(badge, "Text");
+  badgeText->GetComponent<bs::RectTransform>()->StretchToParent();
+  Label(badgeText, "AD", 30, bs::TextAnchor::MiddleCenter, {0.2f, 0.2f, 0.25f});
+
+  bs::GameObject* close = Child(card, "Close");
+  Place(close, c, c, c, {420, 240}, {108, 108});
+  Fill(close, {1, 1, 1, 1})->sprite = bs::Sprite::Load("sprites/circle.png");
+  close->AddComponent<bs::Button>()->onClick.AddListener([this] { CloseAd(); });
+  bs::GameObject* x = Child(close, "X");
+  x->GetComponent<bs::RectTransform>()->StretchToParent();
+  Label(x, "X", 60, bs::TextAnchor::MiddleCenter, {0.85f, 0.2f, 0.2f});
+  bs::GameObject* wait = Child(card, "Wait");
+  Place(wait, c, c, c, {420, 240}, {108, 108});
+  Fill(wait, {0, 0, 0, 0.55f}, false)->sprite = bs::Sprite::Load("sprites/circle.png");
+  bs::GameObject* waitText = Child(wait, "Seconds");
+  waitText->GetComponent<bs::RectTransform>()->StretchToParent();
+  waitText_ = Label(waitText, "5", 52, bs::TextAnchor::MiddleCenter);
 
   card_ = card;
   panel_ = panel;
