@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Log.h"
 #include "engine/services/Services.h"
+#include "game/core/SceneSingleton.h"
 #include "game/services/AdaptiveBanner.h"
 #include "game/services/AppOpenAdController.h"
 #include "game/services/BigBanner.h"
@@ -16,31 +17,30 @@
 
 namespace game {
 
-namespace {
-bs::Handle<AdsManager> gInstance;
-bool gInstanceSet = false;
-}  // namespace
-
 std::vector<std::string> AdsManager::TestDeviceIds;
 AdsManager::InitState AdsManager::_isInitialized = AdsManager::InitState::Unset;
 
 AdsManager* AdsManager::Instance() {
-  return gInstance.Get();
+  return SceneSingleton<AdsManager>::Cached();
 }
 
 void AdsManager::ResetProcessState() {
-  gInstance.Reset();
-  gInstanceSet = false;
+  SceneSingleton<AdsManager>::Set(nullptr);
+  SetAds(nullptr);
   TestDeviceIds.clear();
   _isInitialized = InitState::Unset;
 }
 
 void AdsManager::Awake() {
   // The first facade of the process is the one; it stays for the whole run.
-  if (gInstanceSet && gInstance.Get()) return;
-  gInstance = this;
-  gInstanceSet = true;
+  if (Instance()) return;
+  SceneSingleton<AdsManager>::Set(this);
+  SetAds(this);
   bs::DontDestroyOnLoad(gameObject());
+}
+
+void AdsManager::OnDestroy() {
+  if (Ads() == this) SetAds(nullptr);
 }
 
 void AdsManager::Start() {

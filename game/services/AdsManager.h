@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/core/AdHook.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class AppOpenAdController;
 class AdaptiveBanner;
 class BigBanner;
 
-class AdsManager : public bs::Behaviour {
+class AdsManager : public bs::Behaviour, public AdPlacements {
   BS_COMPONENT(AdsManager)
 
  public:
@@ -46,10 +47,12 @@ class AdsManager : public bs::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
-  void ShowBanner();
-  void HideBanner();
-  void ShowInterstitial();
+  // The level screens reach these through the ad hook; the menus call them directly.
+  void ShowBanner() override;
+  void HideBanner() override;
+  void ShowInterstitial() override;
 
   // Forgets the process-wide state (tests that start a fresh process).
   static void ResetProcessState();

@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/data/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/LocalAdProvider.h"
 #include "engine/services/Services.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/SceneSingleton.h"
+#include "game/level/GSF_GameController.h"
 
 namespace game {
 
@@ -211,10 +215,35 @@ void HouseAdView::Build() {
   rect->SetActive(false);
 }
 
+void HouseAdView::HoldGame(bool up) {
+  if (up) {
+    if (!holding_) {
+      holding_ = true;
+      heldTimeScale_ = bs::Time::timeScale();
+      heldAudioPause_ = bs::AudioListener::pause;
+    } else if (bs::Time::timeScale() != 0) {
+      // A scene started (or a screen resumed) behind the card: that is what comes back.
+      heldTimeScale_ = bs::Time::timeScale();
+      heldAudioPause_ = bs::AudioListener::pause;
+    }
+    bs::Time::SetTimeScale(0);
+    bs::AudioListener::pause = true;
+  } else if (holding_) {
+    holding_ = false;
+    bs::Time::SetTimeScale(heldTimeScale_);
+    bs::AudioListener::pause = heldAudioPause_;
+  }
+}
+
+bool HouseAdView::InPlay() {
+  return bs::Time::timeScale() > 0 && SceneSingleton<GSF_GameController>::Cached() != nullptr;
+}
+
 void HouseAdView::LateUpdate() {
   bs::LocalAdProvider* p = Provider();
   bool up = p && p->showing();
   if (card_.Get()->activeSelf() != up) card_.Get()->SetActive(up);
+  HoldGame(up);
   if (up) {
     const Creative& cr = CreativeAt(p->showingCreative());
     panelImage_->color = cr.colour;
@@ -228,7 +257,7 @@ void HouseAdView::LateUpdate() {
     waitText_->text = std::to_string(left < 1 ? 1 : left);
   }
   bool topOn = false, rectOn = false;
-  if (p) {
+  if (p && !up && !InPlay()) {
     for (const auto& b : p->visibleBanners()) {
       const Creative& cr = CreativeAt(b.creative);
       if (b.position == bs::BannerPosition::Top && !topOn) {

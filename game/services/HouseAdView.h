@@ -1,9 +1,12 @@
 // Draws the house ads of our own ad provider over the game, in the game's own look: a
 // full-screen card for interstitial, rewarded and app-open ads (with a close button once it may
 // be closed, and a countdown before that), a strip along the top for the top banner and a
-// rectangle bottom-left for the medium rectangle. A full-screen card takes every tap, so the
-// game under it is not played by accident. Tapping the card tells the provider; it never leaves
-// the game.
+// rectangle bottom-left for the medium rectangle.
+//
+// For children: a full-screen card takes every tap and holds game time and sound while it is up
+// (a level's clock does not run out behind an ad), and gives back what it found when it goes.
+// Banners are drawn on menus and on a level's frozen moments (pause, outcome), never while a
+// machine is being driven. Tapping an ad tells the provider; it never leaves the game.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -42,10 +45,16 @@ class HouseAdView : public bs::Behaviour {
 
  private:
   void Build();
+  void HoldGame(bool up);
+  // True while a level is being played (a level controller in the scene, game time running).
+  bool InPlay();
   bs::Handle<bs::GameObject> card_, panel_, close_, wait_, top_, rect_;
   bs::Handle<bs::Text> title_, line_, waitText_, topText_, rectText_, rectLine_;
   bs::Handle<bs::Image> panelImage_, topImage_, rectImage_;
   bool built_ = false;
+  bool holding_ = false;
+  float heldTimeScale_ = 1;
+  bool heldAudioPause_ = false;
 };
 
 }  // namespace game

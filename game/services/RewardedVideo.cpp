@@ -1,6 +1,7 @@
 #include "game/services/RewardedVideo.h"
 
 #include "engine/data/Registry.h"
+#include "game/core/SceneSingleton.h"
 #include "game/level/GSF_GameController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RewardedAdController.h"
@@ -8,16 +9,12 @@
 
 namespace game {
 
-namespace {
-bs::Handle<RewardedVideo> gInstance;
-}
-
 RewardedVideo* RewardedVideo::Instance() {
-  return gInstance.Get();
+  return SceneSingleton<RewardedVideo>::Find();
 }
 
 void RewardedVideo::Awake() {
-  if (!gInstance.Get()) gInstance = this;
+  SceneSingleton<RewardedVideo>::Claim(this);
 }
 
 void RewardedVideo::ShowRewardedVideo() {
