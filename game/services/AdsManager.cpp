@@ -32,8 +32,14 @@ void AdsManager::ResetProcessState() {
 }
 
 void AdsManager::Awake() {
-  // The first facade of the process is the one; it stays for the whole run.
-  if (Instance()) return;
+  // The first facade of the process is the one; it stays for the whole run. A scene that holds
+  // a facade and is opened again brings a copy, which goes at once with its placements, so no
+  // ad is loaded twice.
+  if (AdsManager* first = Instance(); first && first != this) {
+    gameObject()->SetActive(false);
+    bs::Destroy(gameObject());
+    return;
+  }
   SceneSingleton<AdsManager>::Set(this);
   SetAds(this);
   bs::DontDestroyOnLoad(gameObject());
@@ -44,6 +50,7 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::Start() {
+  if (Instance() != this) return;
   bs::AdProvider& ads = bs::Services::Ads();
   TestDeviceIds = {"SIMULATOR", testDeviceId};
   ads.SetRaiseEventsOnMainThread(true);

@@ -5,10 +5,18 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
+#include "game/core/SceneSingleton.h"
 
 namespace game {
 
+// One per process, kept across scene loads; a copy from a scene opened again goes at once.
 void InternetCheck::Awake() {
+  if (InternetCheck* first = SceneSingleton<InternetCheck>::Cached(); first && first != this) {
+    gameObject()->SetActive(false);
+    bs::Destroy(gameObject());
+    return;
+  }
+  SceneSingleton<InternetCheck>::Set(this);
   bs::DontDestroyOnLoad(gameObject());
 }
 

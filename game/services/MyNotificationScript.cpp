@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/Services.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneSingleton.h"
 
 namespace game {
 
@@ -17,6 +18,18 @@ std::string MyNotificationScript::ChannelId(double hours) {
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, hours);  // shortest form that reads back
   return std::string(buf, res.ptr);
+}
+
+// One per process: a scene that holds the reminders and is opened again brings a copy, which
+// goes at once, so a trip to the background schedules each reminder once.
+void MyNotificationScript::Awake() {
+  if (MyNotificationScript* first = SceneSingleton<MyNotificationScript>::Cached();
+      first && first != this) {
+    gameObject()->SetActive(false);
+    bs::Destroy(gameObject());
+    return;
+  }
+  SceneSingleton<MyNotificationScript>::Set(this);
 }
 
 void MyNotificationScript::Start() {

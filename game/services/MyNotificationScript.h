@@ -24,6 +24,7 @@ class MyNotificationScript : public bs::Behaviour {
   std::string GameName;
   std::vector<NotifParam> notification;
 
+  void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
 

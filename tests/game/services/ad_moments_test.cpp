@@ -57,8 +57,9 @@ class AdMoments : public ::testing::Test {
     data.reset();
   }
 
-  // The facade as the start-up scene holds it: both interstitial stand-ins and the top banner.
+  // The facade of the start-up scene, or one like it when the scene holds none.
   AdsManager* MakeFacade() {
+    if (AdsManager* shipped = AdsManager::Instance()) return shipped;
     bs::GameObject* go = engine->CreateGameObject("AdsManager");
     AdsManager* ads = go->AddComponent<AdsManager>();
     auto child = [&](const char* name) {

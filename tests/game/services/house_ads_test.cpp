@@ -166,7 +166,8 @@ class HouseAdPictures : public ::testing::Test {
 
 TEST_F(HouseAdPictures, TheCardAndTheTopBannerOverTheMenu) {
   ASSERT_TRUE(engine->LoadSceneNow(0));
-  AdsManager* ads = MakeFacade();
+  // The menu's scene may hold the game's facade already; otherwise one is made here.
+  AdsManager* ads = AdsManager::Instance() ? AdsManager::Instance() : MakeFacade();
   // Few frames: each one is drawn by the software rasteriser.
   engine->RunSeconds(1.0, 5);
   ads->ShowBanner();

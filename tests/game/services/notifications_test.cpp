@@ -57,6 +57,14 @@ TEST_F(Reminders, GoingToTheBackgroundSchedulesEveryReminderOnItsChannel) {
   EXPECT_EQ(PrefKeys::isFirstTime1.Get(), 1);
 }
 
+TEST_F(Reminders, ASecondCopyFromASceneOpenedAgainSchedulesNothing) {
+  Make(false);
+  MyNotificationScript* copy = Make(false);
+  EXPECT_TRUE(copy->destroyRequested() || copy->gameObject()->destroyRequested());
+  engine->SetApplicationPaused(true);
+  EXPECT_EQ(services->notifications->sent.size(), 2u);
+}
+
 TEST_F(Reminders, TwoTripsToTheBackgroundScheduleEachReminderTwiceAndResumingCancelsNothing) {
   Make(false);
   for (int trip = 0; trip < 2; ++trip) {

@@ -36,11 +36,23 @@ TEST_F(AdsTest, WithoutAFacadeEveryAdCallIsSkipped) {
 TEST_F(AdsTest, TheFacadeIsTheFirstOneAndSurvivesSceneLoads) {
   AdsManager* first = MakeFacade();
   EXPECT_EQ(AdsManager::Instance(), first);
-  bs::GameObject* other = engine->CreateGameObject("Second");
-  other->AddComponent<AdsManager>();
-  Frame();
-  EXPECT_EQ(AdsManager::Instance(), first);
+  EXPECT_EQ(game::Ads(), first);  // the level screens' hook
   EXPECT_EQ(first->gameObject()->scene(), &engine->persistentScene());
+  size_t loads = provider().loads.size();
+  // The scene that held it, opened again, brings a copy: it goes with its placements.
+  bs::GameObject* copy = engine->CreateGameObject("AdsManager");
+  copy->SetActive(false);
+  copy->AddComponent<AdsManager>();
+  bs::GameObject* placement = engine->CreateGameObject("i1");
+  placement->transform()->SetParent(copy->transform(), false);
+  placement->AddComponent<InterstitialAdController>();
+  copy->SetActive(true);
+  bs::Handle<bs::GameObject> gone(copy);
+  Frames(2);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(AdsManager::Instance(), first);
+  EXPECT_EQ(provider().loads.size(), loads);
+  EXPECT_EQ(provider().consentRequests.size(), 1u);
 }
 
 TEST_F(AdsTest, OnStartTheProviderIsConfiguredAndInitialisedOncePerProcess) {
