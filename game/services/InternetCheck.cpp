@@ -34,7 +34,9 @@ void InternetCheck::CheckInternetConnection() {
 
 bs::Routine InternetCheck::Check() {
   std::shared_ptr<bs::HttpsRequest> fetch = bs::Services::Https().Get(checkUrl, fetchTimeout);
-  co_await bs::WaitUntil([fetch] { return fetch->done(); });
+  // A named awaiter: the compiler destroys a temporary one holding a shared pointer twice.
+  bs::WaitUntil finished([fetch] { return fetch->done(); });
+  co_await finished;
   bool online = fetch->result().ok;
   if (bs::GameObject* panel = InternetPanel.Get()) panel->SetActive(!online);
   bs::AudioListener::volume = online ? 1.0f : 0.0f;
