@@ -4,21 +4,19 @@
 
 namespace game {
 
-[[maybe_unused]] static const bool kSimliesNames = bs::Registry::RegisterEnum<Simlies>({
-    {"smilie", Simlies::smilie},
-    {"WOW", Simlies::WOW},
-    {"ThumbsUp", Simlies::ThumbsUp},
-    {"Car", Simlies::Car},
-    {"Robot", Simlies::Robot},
-    {"Medal", Simlies::Medal},
-    {"Snake", Simlies::Snake},
-    {"Bee", Simlies::Bee},
-    {"Bike", Simlies::Bike},
-    {"Gun", Simlies::Gun},
-    {"AirPlane", Simlies::AirPlane},
-    {"Heart", Simlies::Heart},
-    {"GiftBox", Simlies::GiftBox},
-});
+BS_REGISTER_ENUM(Simlies, {{"smilie", Simlies::smilie},
+                           {"WOW", Simlies::WOW},
+                           {"ThumbsUp", Simlies::ThumbsUp},
+                           {"Car", Simlies::Car},
+                           {"Robot", Simlies::Robot},
+                           {"Medal", Simlies::Medal},
+                           {"Snake", Simlies::Snake},
+                           {"Bee", Simlies::Bee},
+                           {"Bike", Simlies::Bike},
+                           {"Gun", Simlies::Gun},
+                           {"AirPlane", Simlies::AirPlane},
+                           {"Heart", Simlies::Heart},
+                           {"GiftBox", Simlies::GiftBox}});
 
 BS_REGISTER_RECORD(NotifParam) {
   r.Field("smily", &NotifParam::smily)
