@@ -190,6 +190,23 @@ def sprites():
                                  circle(C, 72, 22)), WHITE),
                           (circle(C, 72, 13), WHITE)]
     out["icon_check"] = [(capsule(28, 68, 54, 94, 11), WHITE), (capsule(54, 94, 102, 36, 11), WHITE)]
+    # The excavator-loader's tools, as a child sees them on its tool buttons.
+    out["tool_bucket"] = [(polygon([(18, 30), (110, 30), (96, 96), (32, 96)]), WHITE),
+                          (polygon([(34, 96), (46, 96), (40, 116)]), WHITE),
+                          (polygon([(58, 96), (70, 96), (64, 116)]), WHITE),
+                          (polygon([(82, 96), (94, 96), (88, 116)]), WHITE)]
+    out["tool_drill"] = [(rounded_rect(38, 10, 90, 70, 10), WHITE),
+                         (polygon([(50, 70), (78, 70), (78, 96), (C, 122), (50, 96)]), WHITE)]
+    out["tool_cutter"] = [(circle(C, 46, 36), WHITE), (rounded_rect(54, 70, 74, 118, 4), WHITE),
+                          (capsule(22, 96, 44, 86, 7), WHITE), (capsule(106, 96, 84, 86, 7), WHITE)]
+    out["tool_lift"] = [(rounded_rect(16, 56, 112, 72, 6), WHITE),
+                        (polygon([(C, 8), (86, 38), (42, 38)]), WHITE),
+                        (polygon([(C, 120), (86, 90), (42, 90)]), WHITE)]
+    out["tool_forks"] = [(rounded_rect(20, 12, 40, 112, 6), WHITE),
+                         (rounded_rect(20, 52, 116, 66, 6), WHITE),
+                         (rounded_rect(20, 96, 116, 110, 6), WHITE)]
+    out["tool_loader"] = [(minus(rounded_rect(10, 28, 118, 108, 18), rounded_rect(24, 14, 104, 90, 12)),
+                           WHITE), (rounded_rect(10, 98, 118, 112, 6), WHITE)]
     return out
 
 

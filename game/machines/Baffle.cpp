@@ -1,0 +1,38 @@
+#include "game/machines/Baffle.h"
+
+#include "engine/data/Registry.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
+#include "game/tasks/EffectsManager.h"
+
+namespace game {
+
+void Baffle::Activate() {
+  SetToolActive(true);
+}
+void Baffle::DeActivate() {
+  SetToolActive(false);
+}
+
+void Baffle::Tick() {
+  if (!isActive) return;
+  drilling_ = false;
+  bs::RaycastHit hit;
+  if (drillDistance > 0 &&
+      bs::Physics::Raycast(transform()->position(), transform()->up(), hit, drillDistance)) {
+    drilling_ = true;
+    lastHit_ = hit.point;
+  }
+  if (!drilling_) return;
+  // The dust rises from the hit point straight up, whatever the face the bit is on.
+  if (EffectsManager* effects = EffectsManager::Instance())
+    effects->PlayEffectLoop(effects->drillEffect, lastHit_ + bs::Vector3::up() * 0.1f);
+}
+
+}  // namespace game
+
+using game::Baffle;
+BS_REGISTER_COMPONENT(Baffle) {
+  r.Base<game::RearMachine>();
+  r.Field("drillDistance", &Baffle::drillDistance);
+}
