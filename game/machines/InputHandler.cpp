@@ -1,5 +1,7 @@
 #include "game/machines/InputHandler.h"
 
+#include <cmath>
+
 #include "engine/data/Registry.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/physics/Rigidbody.h"
@@ -101,7 +103,11 @@ void InputHandler::ChangeColor(int index) {
 
 float InputHandler::Smooth(float current, float target) const {
   if (moveThreshold == 0) return target;
-  return bs::Mathf::Lerp(current, target, bs::Time::deltaTime() / moveThreshold);
+  float next = bs::Mathf::Lerp(current, target, bs::Time::deltaTime() / moveThreshold);
+  // The easing alone would only ever come close to a let-go pedal's 0, and the wheels put
+  // their standing brake on at exactly 0: the last hundredth is taken in one step.
+  if (std::fabs(next - target) < kSnap) next = target;
+  return next;
 }
 
 void InputHandler::Accel(float val) {

@@ -26,6 +26,8 @@ class InputHandler : public bs::Behaviour {
 
  public:
   // Smoothing time of Accel and Steer in seconds; 0 takes each value as it comes.
+  // Eased values within this of their target land on it.
+  static constexpr float kSnap = 0.01f;
   float moveThreshold = 0;
   float accel = 0;
   float steer = 0;

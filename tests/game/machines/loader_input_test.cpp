@@ -217,7 +217,10 @@ TEST(LoaderInput, DriveValuesMoveOneSmoothingStepPerCall) {
   // Let go: the pedal's 0 each frame brings it back the same way.
   pedal->accel = 0;
   l.Frames(200);
-  EXPECT_NEAR(l.input->accel, 0.0f, 1e-3f);
+  EXPECT_EQ(l.input->accel, 0.0f) << "lands on the 0 itself, where the standing brake comes on";
+  pedal->steer = -1;
+  l.Frames(200);
+  EXPECT_EQ(l.input->steer, -1.0f);
 }
 
 TEST(LoaderInput, InstanceFindsTheSceneHandlerAndSaysSoWhenThereIsNone) {

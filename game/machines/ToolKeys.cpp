@@ -1,0 +1,74 @@
+#include "game/machines/ToolKeys.h"
+
+#include "engine/data/Registry.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/Statics.h"
+#include "game/machines/InputHandler.h"
+
+namespace game {
+
+namespace {
+// The position of the current tool in its list, or -1 before any.
+template <class T>
+int IndexOf(const std::vector<bs::Handle<T>>& list, const T* current) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (current && list[i].Get() == current) return static_cast<int>(i);
+  return -1;
+}
+
+bool Pressed(bs::KeyCode a, bs::KeyCode b) {
+  return bs::Input::GetKeyDown(a) || bs::Input::GetKeyDown(b);
+}
+}  // namespace
+
+void ToolKeys::Update() {
+  InputHandler* in = input.Get();
+  if (!in || !bs::CanvasGroupsAllowInput(gameObject())) {
+    if (stickFromKeys_) OnDisable();
+    return;
+  }
+  if (Pressed(nextRearPad, nextRearKey) && !in->rearMachines.empty()) {
+    int i = IndexOf(in->rearMachines, in->currentRearMachine());
+    in->ChangeRearMachine((i + 1) % static_cast<int>(in->rearMachines.size()));
+  }
+  if (Pressed(nextFrontPad, nextFrontKey) && !in->fronMachines.empty()) {
+    int i = IndexOf(in->fronMachines, in->currentFrontMachine());
+    in->ChangeFrontMachine((i + 1) % static_cast<int>(in->fronMachines.size()));
+  }
+  StickFromKeys();
+}
+
+void ToolKeys::StickFromKeys() {
+  using bs::Input;
+  using bs::KeyCode;
+  float v = (Input::GetKey(KeyCode::I) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::K) ? 1.0f : 0.0f);
+  float h = (Input::GetKey(KeyCode::L) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::J) ? 1.0f : 0.0f);
+  // The keys only ever write while held and once more on letting go, so the on-screen stick
+  // keeps its own value the rest of the time.
+  if (v != 0 || h != 0) {
+    bs::VirtualInput::SetAxis(Statics::VerticalRearInput, v);
+    bs::VirtualInput::SetAxis(Statics::HorizontalRearInput, h);
+    stickFromKeys_ = true;
+  } else if (stickFromKeys_) {
+    OnDisable();
+  }
+}
+
+void ToolKeys::OnDisable() {
+  if (!stickFromKeys_) return;
+  stickFromKeys_ = false;
+  bs::VirtualInput::SetAxis(Statics::VerticalRearInput, 0);
+  bs::VirtualInput::SetAxis(Statics::HorizontalRearInput, 0);
+}
+
+}  // namespace game
+
+using game::ToolKeys;
+BS_REGISTER_COMPONENT(ToolKeys) {
+  r.Field("input", &ToolKeys::input)
+      .Field("nextRearPad", &ToolKeys::nextRearPad)
+      .Field("nextFrontPad", &ToolKeys::nextFrontPad)
+      .Field("nextRearKey", &ToolKeys::nextRearKey)
+      .Field("nextFrontKey", &ToolKeys::nextFrontKey);
+}
