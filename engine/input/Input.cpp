@@ -24,9 +24,9 @@ bool Valid(KeyCode k) {
   return c > 0 && c < kKeyCodeCount;
 }
 
-Vector2 Stick(const State& s) {
+Vector2 Stick(const std::map<int64_t, Vector2>& sticks) {
   Vector2 v;
-  for (auto& [id, st] : s.padSticks) v += st;
+  for (auto& [id, st] : sticks) v += st;
   v.x = std::clamp(v.x, -1.0f, 1.0f);
   v.y = std::clamp(v.y, -1.0f, 1.0f);
   auto dead = [](float f) {
@@ -61,13 +61,15 @@ float HardwareAxis(const State& s, const std::string& name, bool raw) {
   if (name == "Horizontal") {
     float k = raw ? KeysRaw(s, KeyCode::RightArrow, KeyCode::D, KeyCode::LeftArrow, KeyCode::A)
                   : s.smoothH;
-    return k != 0.0f ? k : Stick(s).x;
+    return k != 0.0f ? k : Stick(s.padSticks).x;
   }
   if (name == "Vertical") {
     float k =
         raw ? KeysRaw(s, KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S) : s.smoothV;
-    return k != 0.0f ? k : Stick(s).y;
+    return k != 0.0f ? k : Stick(s.padSticks).y;
   }
+  if (name == "Right Stick X") return Stick(s.padRightSticks).x;
+  if (name == "Right Stick Y") return Stick(s.padRightSticks).y;
   if (name == "Mouse X") return LookDelta(s).x * kMouseAxisPerPixel;
   if (name == "Mouse Y") return LookDelta(s).y * kMouseAxisPerPixel;
   if (name == "Mouse ScrollWheel") return s.scroll.y * kScrollPerNotch;

@@ -58,7 +58,8 @@ class Input {
   static bool multiTouchEnabled() { return true; }
 
   // Named axes: "Horizontal", "Vertical" (arrow keys, WASD, gamepad left stick), "Mouse X",
-  // "Mouse Y" (pointer motion not taken by the UI), "Mouse ScrollWheel". GetAxis eases toward
+  // "Mouse Y" (pointer motion not taken by the UI), "Mouse ScrollWheel", "Right Stick X",
+  // "Right Stick Y" (a gamepad's second stick, up positive). GetAxis eases toward
   // the keys' target (3 units per second, snapping to 0 on a reversal); GetAxisRaw reads -1, 0
   // or 1 for keys and the stick's value. Unknown names read 0.
   static float GetAxis(const std::string& name);

@@ -111,7 +111,7 @@ void InputSystem::Poll() {
         s.queue.push_back(ev);
         break;
       case T::GamepadAxis:
-        if (e.code < 0 || e.code > 1) break;
+        if (e.code < 0 || e.code > 3) break;
         ev.type = InputEvent::Type::PadAxis;
         ev.code = e.code;
         ev.value = std::clamp(e.value, -1.0f, 1.0f);
@@ -241,6 +241,7 @@ void InputSystem::State::Clear() {
   fingers.clear();
   primaryFinger = -1;
   padSticks.clear();
+  padRightSticks.clear();
   smoothH = smoothV = 0;
   overrides.clear();
   captured.clear();
@@ -389,8 +390,8 @@ void InputSystem::State::Apply(const InputEvent& e) {
       break;
     }
     case InputEvent::Type::PadAxis: {
-      Vector2& st = padSticks[e.device];
-      if (e.code == 0)
+      Vector2& st = (e.code < 2 ? padSticks : padRightSticks)[e.device];
+      if (e.code % 2 == 0)
         st.x = e.value;
       else
         st.y = e.value;
@@ -398,6 +399,7 @@ void InputSystem::State::Apply(const InputEvent& e) {
     }
     case InputEvent::Type::PadRemoved:
       padSticks.erase(e.device);
+      padRightSticks.erase(e.device);
       break;
     case InputEvent::Type::PadAdded:
       break;

@@ -30,7 +30,7 @@ struct PlatformEvent {
     TouchUp,         //
     GamepadAdded,    // device: pad; text: its name
     GamepadRemoved,  // device: pad
-    GamepadAxis,     // device: pad; code: 0 left stick x, 1 left stick y; value -1..1, down +
+    GamepadAxis,     // device: pad; code: 0 left stick x, 1 left stick y, 2 right stick x, 3 right stick y; value -1..1, down +
     GamepadButton,   // device: pad; code 0..9: A, B, X, Y, shoulders L R, back, start, sticks
   };
 

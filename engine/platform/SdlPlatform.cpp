@@ -481,10 +481,26 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
       break;
     case SDL_CONTROLLERAXISMOTION: {
       if (!controllers_.count(e.caxis.which)) break;
-      if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
-        break;
+      int code = -1;
+      switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+          code = 0;
+          break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+          code = 1;
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+          code = 2;
+          break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+          code = 3;
+          break;
+        default:
+          break;
+      }
+      if (code < 0) break;
       PlatformEvent ev = PlatformEvent::Of(T::GamepadAxis);
-      ev.code = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+      ev.code = code;
       ev.value = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
       ev.device = e.caxis.which;
       out.push_back(ev);

@@ -44,8 +44,12 @@ void ToolKeys::StickFromKeys() {
   using bs::KeyCode;
   float v = (Input::GetKey(KeyCode::I) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::K) ? 1.0f : 0.0f);
   float h = (Input::GetKey(KeyCode::L) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::J) ? 1.0f : 0.0f);
-  // The keys only ever write while held and once more on letting go, so the on-screen stick
-  // keeps its own value the rest of the time.
+  if (v == 0 && h == 0) {
+    v = Input::GetAxisRaw("Right Stick Y");
+    h = Input::GetAxisRaw("Right Stick X");
+  }
+  // Keys and the gamepad's right stick only ever write while in use and once more on letting
+  // go, so the on-screen stick keeps its own value the rest of the time.
   if (v != 0 || h != 0) {
     bs::VirtualInput::SetAxis(Statics::VerticalRearInput, v);
     bs::VirtualInput::SetAxis(Statics::HorizontalRearInput, h);

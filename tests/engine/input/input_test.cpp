@@ -259,6 +259,25 @@ TEST_F(InputTest, GamepadDrivesTheStickAxesAndJump) {
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
 }
 
+TEST_F(InputTest, TheSecondStickHasItsOwnAxesAndLeavesTheDrivingOnesAlone) {
+  using T = PlatformEvent::Type;
+  Pad(T::GamepadAdded, 0, 0);
+  Pad(T::GamepadAxis, 2, -1.0f);
+  Pad(T::GamepadAxis, 3, -1.0f);  // pushed up
+  Frame();
+  EXPECT_NEAR(Input::GetAxisRaw("Right Stick X"), -1.0f, 1e-3f);
+  EXPECT_NEAR(Input::GetAxisRaw("Right Stick Y"), 1.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
+  Pad(T::GamepadAxis, 0, 1.0f);
+  Frame();
+  EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 1.0f, 1e-3f);
+  EXPECT_NEAR(Input::GetAxisRaw("Right Stick X"), -1.0f, 1e-3f) << "each stick its own";
+  Pad(T::GamepadRemoved, 0, 0);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Right Stick Y"), 0.0f);
+}
+
 TEST_F(InputTest, JumpIsSpaceToo) {
   Key(KeyCode::Space, true);
   Frame();

@@ -91,7 +91,9 @@ struct ForkCase {
   ForkLiftType point;
   bool forksLoaded;   // before the entry
   bool entrantForks;  // false: a collider without forks (the body, the bucket)
-  bool pointGone, pointLoadShown, forksLoadShown;
+  // After: the point is gone; the point's load is still in the level (a pick point's goes with
+  // it) and shown; the forks show their load.
+  bool pointGone, pointLoadLeft, forksLoadShown;
   int picks, drops;
 };
 
@@ -122,9 +124,10 @@ TEST(LoaderForklift, AForkPointHandsOverOnceToTheFirstForksThatTouchIt) {
     point->AddComponent<BoxCollider>()->isTrigger = true;
     auto* fp = point->AddComponent<ForkLiftObject>();
     fp->liftType = c.point;
-    GameObject* standing = Child(point, "Load", {0, 0.5f, 0});
-    standing->SetActive(c.point == ForkLiftType::pick);
-    fp->forkObject = standing;
+    GameObject* load = Child(point, "Load", {0, 0.5f, 0});
+    load->SetActive(c.point == ForkLiftType::pick);
+    fp->forkObject = load;
+    Handle<GameObject> standing(load);
     Handle<GameObject> pointHandle(point);
     l.Frame();
 
@@ -136,8 +139,7 @@ TEST(LoaderForklift, AForkPointHandsOverOnceToTheFirstForksThatTouchIt) {
     l.Frames(3);
 
     EXPECT_EQ(!pointHandle, c.pointGone);
-    ASSERT_TRUE(standing != nullptr);
-    EXPECT_EQ(standing->activeSelf(), c.pointLoadShown);
+    EXPECT_EQ(standing && standing->activeSelf(), c.pointLoadLeft);
     EXPECT_EQ(carried->activeSelf(), c.forksLoadShown);
     EXPECT_EQ(events.picks, c.picks);
     EXPECT_EQ(events.drops, c.drops);
@@ -153,7 +155,7 @@ TEST(LoaderForklift, TheForksCarryThePalletFromItsPickPointToTheTower) {
   ASSERT_TRUE(y.loaded);
   y.Tap(Panel("FrontTools/Front1"));
   GameObject* carried = y.Find("Excavator/Loader/Forks/Pallet");
-  GameObject* standing = y.Find("PalletPick/Load");
+  Handle<GameObject> standing(y.Find("PalletPick/Load"));
   ASSERT_TRUE(carried && standing);
   Handle<GameObject> pick(y.Find("PalletPick"));
   ForkEvents events;
@@ -165,7 +167,7 @@ TEST(LoaderForklift, TheForksCarryThePalletFromItsPickPointToTheTower) {
   Input::SimulateTouch(2, TouchPhase::Ended, pedal);
   y.Run(0.5);
   EXPECT_TRUE(carried->activeSelf());
-  EXPECT_FALSE(standing->activeSelf());
+  EXPECT_FALSE(standing) << "the standing pallet went with its point";
   EXPECT_FALSE(pick) << "the pick point is used up";
   EXPECT_EQ(events.picks, 1);
 

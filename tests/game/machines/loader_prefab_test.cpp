@@ -168,6 +168,24 @@ TEST(LoaderPrefab, ShoulderButtonsStepThroughTheToolsUnlessThePanelIsLocked) {
   EXPECT_EQ(y.input->curRearMachine, RearMachineType::driller);
 }
 
+TEST(LoaderPrefab, TheGamepadsRightStickAndTheKeysWorkTheArmLikeTheOnScreenStick) {
+  LoaderYard y;
+  ASSERT_TRUE(y.loaded);
+  Input::SetAxisOverride("Right Stick Y", 1);
+  y.Run(0.5);
+  Input::ClearAxisOverride("Right Stick Y");
+  y.Run(0.1);
+  float boom = y.arm->storedAngles(2).x;
+  EXPECT_GT(boom, 8.0f) << "boom up";
+  EXPECT_FLOAT_EQ(VirtualInput::GetAxis("Vertical1"), 0.0f) << "let go, the stick reads 0";
+  Input::SimulateKey(KeyCode::J, true);
+  y.Run(0.5);
+  Input::SimulateKey(KeyCode::J, false);
+  y.Run(0.1);
+  EXPECT_LT(y.arm->storedAngles(3).x, -10.0f) << "J brings the dipper in";
+  EXPECT_FLOAT_EQ(y.arm->storedAngles(2).x, boom);
+}
+
 TEST(LoaderPrefab, TheSliderLowersTheLegsOnlyWithTheLiftOn) {
   LoaderYard y;
   ASSERT_TRUE(y.loaded);
