@@ -29,10 +29,9 @@ void Baffle::Tick() {
     effects->PlayEffectLoop(effects->drillEffect, lastHit_ + bs::Vector3::up() * 0.1f);
 }
 
-}  // namespace game
-
-using game::Baffle;
 BS_REGISTER_COMPONENT(Baffle) {
-  r.Base<game::RearMachine>();
+  r.Base<RearMachine>();
   r.Field("drillDistance", &Baffle::drillDistance);
 }
+
+}  // namespace game

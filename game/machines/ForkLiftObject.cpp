@@ -31,17 +31,12 @@ void ForkLiftObject::OnTriggerEnter(bs::Collider* other) {
   bs::Destroy(gameObject());
 }
 
-}  // namespace game
+BS_REGISTER_ENUM(ForkLiftType, {{"pick", ForkLiftType::pick}, {"drop", ForkLiftType::drop}});
+BS_REGISTER_ENUM(LiftObjectType, {{"pallet", LiftObjectType::pallet},
+                                  {"cementBlocks", LiftObjectType::cementBlocks}});
 
-[[maybe_unused]] static const bool kForkLiftTypeNames =
-    bs::Registry::RegisterEnum<game::ForkLiftType>(
-        {{"pick", game::ForkLiftType::pick}, {"drop", game::ForkLiftType::drop}});
-[[maybe_unused]] static const bool kLiftObjectTypeNames =
-    bs::Registry::RegisterEnum<game::LiftObjectType>(
-        {{"pallet", game::LiftObjectType::pallet},
-         {"cementBlocks", game::LiftObjectType::cementBlocks}});
-
-using game::ForkLiftObject;
 BS_REGISTER_COMPONENT(ForkLiftObject) {
   r.Field("liftType", &ForkLiftObject::liftType).Field("forkObject", &ForkLiftObject::forkObject);
 }
+
+}  // namespace game

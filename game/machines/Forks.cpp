@@ -22,11 +22,10 @@ void Forks::Drop() {
   OnForkDrop.Raise();
 }
 
-}  // namespace game
-
-using game::Forks;
 BS_REGISTER_COMPONENT(Forks) {
-  r.Base<game::FrontObjects>();
+  r.Base<FrontObjects>();
   r.Field("forkObject", &Forks::forkObject);
   r.Op("Pick", &Forks::Pick).Op("Drop", &Forks::Drop);
 }
+
+}  // namespace game

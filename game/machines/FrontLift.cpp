@@ -51,11 +51,8 @@ void FrontLift::Update() {
   }
 }
 
-}  // namespace game
-
-using game::FrontLift;
 BS_REGISTER_COMPONENT(FrontLift) {
-  r.Base<game::FrontObjects>();
+  r.Base<FrontObjects>();
   r.Field("targetA_L", &FrontLift::targetA_L)
       .Field("targetB_R", &FrontLift::targetB_R)
       .Field("speed", &FrontLift::speed)
@@ -75,3 +72,5 @@ BS_REGISTER_COMPONENT(FrontLift) {
       .Op("FrontliftdowenL", &FrontLift::FrontliftdowenL)
       .Op("FrontliftdowenR", &FrontLift::FrontliftdowenR);
 }
+
+}  // namespace game

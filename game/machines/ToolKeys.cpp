@@ -66,9 +66,6 @@ void ToolKeys::OnDisable() {
   bs::VirtualInput::SetAxis(Statics::HorizontalRearInput, 0);
 }
 
-}  // namespace game
-
-using game::ToolKeys;
 BS_REGISTER_COMPONENT(ToolKeys) {
   r.Field("input", &ToolKeys::input)
       .Field("nextRearPad", &ToolKeys::nextRearPad)
@@ -76,3 +73,5 @@ BS_REGISTER_COMPONENT(ToolKeys) {
       .Field("nextRearKey", &ToolKeys::nextRearKey)
       .Field("nextFrontKey", &ToolKeys::nextFrontKey);
 }
+
+}  // namespace game
