@@ -2,8 +2,8 @@
 
 #include "app/Commands.h"
 #include "app/InputScript.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/services/RecordingServices.h"
 
 namespace app {

@@ -10,9 +10,9 @@
 #include "app/Commands.h"
 #include "app/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/ui/UISystem.h"
 
 namespace app {

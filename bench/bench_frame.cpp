@@ -4,8 +4,8 @@
 
 #include "bench/BenchMain.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 
 namespace {
 

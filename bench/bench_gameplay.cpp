@@ -9,9 +9,9 @@
 
 #include "bench/BenchMain.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"

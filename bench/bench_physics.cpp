@@ -10,6 +10,7 @@
 
 #include "bench/BenchMain.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bench/BenchMain.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Log.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/BenchMain.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GSF_SaveLoad.h"

@@ -6,8 +6,8 @@
 
 #include "engine/data/SceneFile.h"
 #include "engine/data/Types.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 
 namespace {
 bs::Engine& TheEngine() {

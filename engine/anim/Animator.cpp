@@ -5,8 +5,8 @@
 
 #include "engine/anim/AnimSystem.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/data/SceneFile.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 #ifdef BS_HAVE_VORBIS
 #include <vorbis/vorbisfile.h>

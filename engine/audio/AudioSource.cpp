@@ -3,9 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 namespace bs {
 

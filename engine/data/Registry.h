@@ -32,8 +32,10 @@
 #include "engine/data/Json.h"
 #include "engine/data/TypeList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace bs {
 
@@ -41,45 +43,6 @@ class GameObject;
 class Transform;
 template <class T>
 class TypeBuilderFor;
-
-// The argument of an operation bound in a scene file: none, int, float, bool or string.
-struct OpArg {
-  enum class Kind { None, Int, Float, Bool, String };
-  Kind kind = Kind::None;
-  int i = 0;
-  float f = 0;
-  bool b = false;
-  std::string s;
-
-  OpArg() = default;
-  static OpArg Int(int v) {
-    OpArg a;
-    a.kind = Kind::Int;
-    a.i = v;
-    a.f = static_cast<float>(v);
-    return a;
-  }
-  static OpArg Float(float v) {
-    OpArg a;
-    a.kind = Kind::Float;
-    a.f = v;
-    a.i = static_cast<int>(v);
-    return a;
-  }
-  static OpArg Bool(bool v) {
-    OpArg a;
-    a.kind = Kind::Bool;
-    a.b = v;
-    a.i = v ? 1 : 0;
-    return a;
-  }
-  static OpArg String(std::string v) {
-    OpArg a;
-    a.kind = Kind::String;
-    a.s = std::move(v);
-    return a;
-  }
-};
 
 // What a load of a scene or prefab file needs while reading fields.
 struct LoadContext {
@@ -96,112 +59,9 @@ struct LoadContext {
   void Error(const std::string& message);
 };
 
-// Maps objects of a copied subtree to their copies, so that references within the subtree point
-// into the copy and references outside keep their target.
-struct CloneContext {
-  std::unordered_map<uint32_t, Object*> map;
-  Object* Map(Object* o) const {
-    if (!o) return nullptr;
-    auto it = map.find(o->id().index);
-    return it == map.end() ? o : it->second;
-  }
-};
-
-// An event list bound in a scene file: target object, component type, operation and argument.
-struct EventBinding {
-  Handle<GameObject> target;
-  std::string component;  // registered type name, or "GameObject" for SetActive
-  std::string op;
-  OpArg arg;
-  bool dynamic = false;  // pass the invoking value (a slider's value) instead of arg
-};
-
-class EventList {
- public:
-  std::vector<EventBinding> bindings;
-
-  void AddListener(std::function<void()> f) {
-    listeners_.push_back([f = std::move(f)](const OpArg&) { f(); });
-  }
-  void AddListener(std::function<void(const OpArg&)> f) { listeners_.push_back(std::move(f)); }
-  void RemoveAllListeners() { listeners_.clear(); }
-  size_t GetPersistentEventCount() const { return bindings.size(); }
-  size_t listenerCount() const { return listeners_.size(); }
-
-  void Invoke() const { Invoke(OpArg{}); }
-  void Invoke(const OpArg& value) const;
-
- private:
-  std::vector<std::function<void(const OpArg&)>> listeners_;
-};
-
-struct FieldInfo {
-  std::string name;
-  std::function<void(void* obj, JsonView v, LoadContext& ctx)> read;
-  std::function<void(void* dst, const void* src, CloneContext& ctx)> copy;
-};
-
-struct OpInfo {
-  std::string name;
-  OpArg::Kind arg = OpArg::Kind::None;
-  std::function<void(void* obj, const OpArg& a)> call;
-};
-
-struct TypeInfo {
-  std::string name;
-  bool isComponent = false;
-  std::function<Component*()> create;              // components that are not abstract
-  std::function<void*(Component*)> fromComponent;  // component -> this type's pointer
-  std::function<void*()> createRecord;             // records
-  std::function<void(void*)> destroyRecord;
-  std::vector<FieldInfo> fields;
-  std::vector<OpInfo> ops;
-  struct Base {
-    std::string name;
-    std::function<void*(void*)> up;  // this type's pointer -> base pointer
-  };
-  std::vector<Base> bases;
-
-  // Searches this type and then its bases; `obj` is adjusted to the owner's pointer.
-  const FieldInfo* FindField(const std::string& n, void** obj) const;
-  const OpInfo* FindOp(const std::string& n, void** obj) const;
-  // Every field of the type and its bases, with the pointer adjustment for each.
-  void ForEachField(void* obj, const std::function<void(const FieldInfo&, void*)>& fn) const;
-  void CopyFields(void* dst, const void* src, CloneContext& ctx) const;
-};
-
-class Registry {
- public:
-  static const TypeInfo* Find(const std::string& name);
-  static const TypeInfo* Find(std::type_index t);
-  static std::vector<std::string> ComponentNames();
-
-  template <class T>
-  static bool RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&));
-  template <class T>
-  static bool RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&));
-
-  // Enum names for scene files (optional; numbers always work).
-  template <class E>
-  static bool RegisterEnum(std::initializer_list<std::pair<const char*, E>> names) {
-    auto& m = EnumNames()[std::type_index(typeid(E))];
-    for (auto& [n, v] : names) m[n] = static_cast<long long>(v);
-    return true;
-  }
-  static const std::map<std::string, long long>* EnumTable(std::type_index t) {
-    auto it = EnumNames().find(t);
-    return it == EnumNames().end() ? nullptr : &it->second;
-  }
-
-  static TypeInfo& Add(const std::string& name, std::type_index t);
-
-  // Reads a component's fields from a JSON object; unknown keys are load errors.
-  static void ReadFields(const TypeInfo& ti, void* obj, JsonView fields, LoadContext& ctx,
-                         const std::vector<std::string>& skipKeys = {});
-
- private:
-  static std::unordered_map<std::type_index, std::map<std::string, long long>>& EnumNames();
-};
+// Reads a component's fields from a JSON object; unknown keys are load errors.
+void ReadFields(const TypeInfo& ti, void* obj, JsonView fields, LoadContext& ctx,
+                const std::vector<std::string>& skipKeys = {});
 
 // --- Field codecs ---------------------------------------------------------------------------
 
@@ -467,10 +327,10 @@ class TypeBuilderFor {
 };
 
 template <class T>
-bool Registry::RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
+bool RegisterComponentType(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
   // Registering again (a second program set-up in one test run) leaves the type as it is.
-  if (Find(std::type_index(typeid(T)))) return true;
-  TypeInfo& ti = Add(name, std::type_index(typeid(T)));
+  if (Registry::Find(std::type_index(typeid(T)))) return true;
+  TypeInfo& ti = Registry::Add(name, std::type_index(typeid(T)));
   ti.isComponent = true;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     ti.create = [] { return static_cast<Component*>(new T()); };
@@ -482,9 +342,9 @@ bool Registry::RegisterComponent(const char* name, void (*fn)(TypeBuilderFor<T>&
 }
 
 template <class T>
-bool Registry::RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
-  if (Find(std::type_index(typeid(T)))) return true;
-  TypeInfo& ti = Add(name, std::type_index(typeid(T)));
+bool RegisterRecordType(const char* name, void (*fn)(TypeBuilderFor<T>&)) {
+  if (Registry::Find(std::type_index(typeid(T)))) return true;
+  TypeInfo& ti = Registry::Add(name, std::type_index(typeid(T)));
   ti.createRecord = [] { return static_cast<void*>(new T()); };
   ti.destroyRecord = [](void* p) { delete static_cast<T*>(p); };
   TypeBuilderFor<T> b(ti);
@@ -495,19 +355,19 @@ bool Registry::RegisterRecord(const char* name, void (*fn)(TypeBuilderFor<T>&)) 
 // Registers a component type; the block that follows receives `r`, a TypeBuilderFor<Class>.
 // Nothing runs at start-up: the macro defines `void bsRegister_<Class>()` in the namespace
 // where it stands, and the folder's registration list (its Types.cpp) calls it.
-#define BS_REGISTER_COMPONENT(Class)                                                      \
-  static void BS_REG_CONCAT(bsDescribe_, Class)(::bs::TypeBuilderFor<Class> & r);         \
-  void BS_REG_CONCAT(bsRegister_, Class)() {                                              \
-    ::bs::Registry::RegisterComponent<Class>(#Class, &BS_REG_CONCAT(bsDescribe_, Class)); \
-  }                                                                                       \
+#define BS_REGISTER_COMPONENT(Class)                                                \
+  static void BS_REG_CONCAT(bsDescribe_, Class)(::bs::TypeBuilderFor<Class> & r);   \
+  void BS_REG_CONCAT(bsRegister_, Class)() {                                        \
+    ::bs::RegisterComponentType<Class>(#Class, &BS_REG_CONCAT(bsDescribe_, Class)); \
+  }                                                                                 \
   static void BS_REG_CONCAT(bsDescribe_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
 
 // Registers a plain record type (a struct used inside component fields), the same way.
-#define BS_REGISTER_RECORD(Class)                                                      \
-  static void BS_REG_CONCAT(bsDescribe_, Class)(::bs::TypeBuilderFor<Class> & r);      \
-  void BS_REG_CONCAT(bsRegister_, Class)() {                                           \
-    ::bs::Registry::RegisterRecord<Class>(#Class, &BS_REG_CONCAT(bsDescribe_, Class)); \
-  }                                                                                    \
+#define BS_REGISTER_RECORD(Class)                                                 \
+  static void BS_REG_CONCAT(bsDescribe_, Class)(::bs::TypeBuilderFor<Class> & r); \
+  void BS_REG_CONCAT(bsRegister_, Class)() {                                      \
+    ::bs::RegisterRecordType<Class>(#Class, &BS_REG_CONCAT(bsDescribe_, Class));  \
+  }                                                                               \
   static void BS_REG_CONCAT(bsDescribe_, Class)([[maybe_unused]] ::bs::TypeBuilderFor<Class> & r)
 
 // Registers the names of an enum's values for scene files:

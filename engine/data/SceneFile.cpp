@@ -209,7 +209,7 @@ class Builder {
         else
           comp->SetEnabled(en.GetBool());
       }
-      Registry::ReadFields(*ti, ti->fromComponent(comp), c, ctx_, {"type", "enabled"});
+      ReadFields(*ti, ti->fromComponent(comp), c, ctx_, {"type", "enabled"});
     }
   }
 
@@ -245,7 +245,7 @@ class Builder {
       }
       ctx_.objectPath = path + (sub.empty() ? "" : "/" + sub);
       ctx_.key = type;
-      Registry::ReadFields(*ti, ti->fromComponent(comp), o["fields"], ctx_);
+      ReadFields(*ti, ti->fromComponent(comp), o["fields"], ctx_);
     }
   }
 

@@ -16,16 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneReader.h"
+
 namespace bs {
 
 class GameObject;
 class Scene;
-
-struct SceneLoadResult {
-  bool ok = false;
-  std::vector<std::string> errors;  // each "file: object path: key: message"
-  std::vector<GameObject*> roots;
-};
 
 // Builds the objects of a scene file into `scene` without lifecycle callbacks; on any error
 // nothing is left behind. The caller activates the roots.

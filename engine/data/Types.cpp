@@ -1,6 +1,7 @@
 #include "engine/data/Types.h"
 
 #include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
 #include "engine/scene/Transform.h"
 
 namespace bs {
@@ -10,6 +11,7 @@ BS_REGISTER_COMPONENT(Transform) {}
 
 void RegisterDataTypes() {
   BS_TYPE(Transform);
+  SetSceneReaders({&LoadSceneFile, &LoadPrefabFile});
 }
 
 }  // namespace bs

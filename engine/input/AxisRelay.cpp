@@ -1,5 +1,6 @@
 #include "engine/input/AxisRelay.h"
 
+#include "engine/data/Registry.h"
 #include "engine/input/VirtualInput.h"
 
 namespace bs {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
 
 namespace bs {

@@ -7,8 +7,8 @@
 
 #include "engine/input/InputState.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 
 namespace bs {

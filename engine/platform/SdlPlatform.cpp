@@ -12,8 +12,8 @@
 #include <map>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

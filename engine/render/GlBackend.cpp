@@ -10,6 +10,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
@@ -21,7 +22,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/data/SceneFile.h"
+#include "engine/log/Log.h"
 #include "engine/render/detail/ContentCache.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

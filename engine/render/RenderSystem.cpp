@@ -1,12 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

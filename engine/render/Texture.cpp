@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include "engine/data/SceneFile.h"
+#include "engine/log/Log.h"
 #include "engine/render/detail/ContentCache.h"
-#include "engine/services/Log.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

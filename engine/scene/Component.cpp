@@ -1,8 +1,8 @@
 #include "engine/scene/Component.h"
 
-#include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 
 namespace bs {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/data/Registry.h"
-#include "engine/data/SceneFile.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Random.h"
-#include "engine/services/Log.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Scheduler.h"
 
@@ -94,6 +94,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   Random::InitState(0);
   scheduler_ = std::make_unique<detail::Scheduler>();
   detail::Scheduler::SetCurrent(scheduler_.get());
+  scheduler_->SetDeliver([](Behaviour* owner, const std::string& op) {
+    // Components of inactive objects receive nothing; the call is not kept for later.
+    if (owner->gameObject() && owner->gameObject()->activeInHierarchy() &&
+        !owner->destroyRequested())
+      CallOperation(*owner, op, nullptr);
+  });
   persistent_ = NewScene("DontDestroyOnLoad", -1);
   persistent_->persistent_ = true;
   prefabs_ = NewScene("Prefabs", -1);
@@ -683,7 +689,11 @@ void Engine::ActivateScene(Scene* s) {
 bool Engine::BuildScene(Scene* scene, int buildIndex) {
   const SceneEntry& e = SceneManager::buildList()[buildIndex];
   if (!e.file.empty()) {
-    SceneLoadResult r = LoadSceneFile(e.file, *scene);
+    SceneLoadResult r;
+    if (GetSceneReaders().scene)
+      r = GetSceneReaders().scene(e.file, *scene);
+    else
+      r.errors.push_back(e.file + ": no scene-file reader is installed");
     if (!r.ok) {
       for (auto& err : r.errors) Log::Error(err);
       Log::Error("Scene '" + e.name + "' couldn't be loaded");
@@ -767,12 +777,30 @@ void Engine::ProcessSceneLoads() {
   }
 }
 
+namespace {
+SceneReaders& Readers() {
+  static SceneReaders readers;
+  return readers;
+}
+}  // namespace
+
+void SetSceneReaders(const SceneReaders& readers) {
+  Readers() = readers;
+}
+const SceneReaders& GetSceneReaders() {
+  return Readers();
+}
+
 GameObject* Engine::LoadPrefab(const std::string& file) {
   auto it = prefabCache_.find(file);
   if (it != prefabCache_.end()) {
     if (GameObject* go = it->second.Get()) return go;
   }
-  SceneLoadResult r = LoadPrefabFile(file, *prefabs_);
+  SceneLoadResult r;
+  if (GetSceneReaders().prefab)
+    r = GetSceneReaders().prefab(file, *prefabs_);
+  else
+    r.errors.push_back(file + ": no scene-file reader is installed");
   if (!r.ok || r.roots.empty()) {
     for (auto& err : r.errors) Log::Error(err);
     return nullptr;

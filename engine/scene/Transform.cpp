@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 

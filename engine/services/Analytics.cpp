@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
 #include "engine/time/Time.h"

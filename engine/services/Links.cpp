@@ -1,6 +1,6 @@
 #include "engine/services/Links.h"
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 namespace bs {
 

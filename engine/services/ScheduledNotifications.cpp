@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/RealServices.h"
 #include "engine/services/Services.h"
 #include "engine/store/Files.h"

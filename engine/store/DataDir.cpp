@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/Files.h"
 
 namespace bs {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/Files.h"
 #include "engine/store/PrefsFile.h"

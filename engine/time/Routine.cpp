@@ -1,9 +1,8 @@
 #include <algorithm>
 
-#include "engine/data/Registry.h"
-#include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
 
 namespace bs {
 
@@ -199,10 +198,7 @@ void Scheduler::TickInvokes() {
     } else {
       calls_[i].dead = true;
     }
-    // Components of inactive objects receive nothing; the call is not kept for later.
-    if (owner->gameObject() && owner->gameObject()->activeInHierarchy() &&
-        !owner->destroyRequested())
-      Engine::CallOperation(*owner, op, nullptr);
+    if (deliver_) deliver_(owner, op);
   }
   calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return c.dead; }),
                calls_.end());

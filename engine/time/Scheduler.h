@@ -1,6 +1,7 @@
 // Internal: the routine and delayed-call scheduler of the running engine.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ class Scheduler {
   void CancelInvokes(Behaviour* owner, const std::string* op);
   bool IsInvoking(const Behaviour* owner, const std::string* op) const;
   void TickInvokes();
+  // Who carries out a due call by operation name: the engine, which knows the components.
+  using Deliver = std::function<void(Behaviour* owner, const std::string& op)>;
+  void SetDeliver(Deliver d) { deliver_ = std::move(d); }
 
   static Scheduler& Current();
   static void SetCurrent(Scheduler* s);
@@ -61,6 +65,7 @@ class Scheduler {
   std::vector<DelayedCall> calls_;
   unsigned long long nextId_ = 1;
   bool ticking_ = false;
+  Deliver deliver_;
 };
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/data/Registry.h"
 #include "engine/ui/SelectableFields.h"
 
 namespace bs {

@@ -1,7 +1,7 @@
 // A tap target: runs its click list when pressed and released over it while interactable.
 #pragma once
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/ui/Selectable.h"
 
 namespace bs {

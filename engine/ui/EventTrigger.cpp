@@ -1,5 +1,7 @@
 #include "engine/ui/EventTrigger.h"
 
+#include "engine/data/Registry.h"
+
 namespace bs {
 
 namespace {

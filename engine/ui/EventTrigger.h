@@ -3,7 +3,7 @@
 // false on up.
 #pragma once
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 

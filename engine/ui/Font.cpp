@@ -12,7 +12,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/data/SceneFile.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/FontData.h"
 
 // The only place the glyph rasteriser is compiled.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/data/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/SelectableFields.h"
 

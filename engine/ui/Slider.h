@@ -4,7 +4,7 @@
 // fill and the handle and reports the change on `onValueChanged`. SetValue reports at once.
 #pragma once
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 

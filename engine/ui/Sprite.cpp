@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/data/SceneFile.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 namespace bs {
 

@@ -1,5 +1,6 @@
 #include "engine/ui/TouchButton.h"
 
+#include "engine/data/Registry.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"

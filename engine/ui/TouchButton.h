@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
 

@@ -1,11 +1,11 @@
 #include "game/cameras/VehicleCamera.h"
 
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "engine/vehicles/CarController.h"
 #include "game/core/GameManager.h"

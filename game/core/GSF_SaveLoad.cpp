@@ -1,6 +1,6 @@
 #include "game/core/GSF_SaveLoad.h"
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/Files.h"
 #include "game/core/SaveData.h"

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/minimap/MinimapMarker.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/GSF_SaveLoad.h"
 #include "game/core/GameManager.h"

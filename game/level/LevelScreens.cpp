@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/AdHook.h"
 #include "game/core/GameManager.h"

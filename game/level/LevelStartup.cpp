@@ -2,8 +2,8 @@
 // reset, the effect sound set up, the vehicle spawned and the first objective made current.
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/AdHook.h"
 #include "game/core/GameInit.h"

@@ -1,5 +1,7 @@
 #include "game/level/OnEnableDisable.h"
 
+#include "engine/data/Registry.h"
+
 namespace game {
 
 void OnEnableDisable::OnEnable() {

@@ -1,7 +1,7 @@
 // Scene events fired when this component is switched on and off.
 #pragma once
 
-#include "engine/data/Registry.h"
+#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The level's vehicle: chosen and placed at start-up, put back on the reset place on request,
 // and swapped for another vehicle by a task during the level.
 #include "engine/anim/ScreenFader.h"
+#include "engine/log/Log.h"
 #include "engine/minimap/MinimapController.h"
-#include "engine/services/Log.h"
 #include "engine/vehicles/CarController.h"
 #include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"

@@ -4,11 +4,11 @@
 
 #include "engine/data/Registry.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Statics.h"

@@ -2,11 +2,11 @@
 
 #include "engine/anim/ScreenFader.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
 #include "engine/vehicles/CarController.h"
 #include "game/level/GSF_GameController.h"
 #include "game/tasks/StagedTask.h"

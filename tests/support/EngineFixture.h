@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 
 namespace bs::test {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 
 namespace bs::test {
 

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
 
 namespace bs::physics_detail {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/data/SceneFile.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 namespace bs::render_detail {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/ScheduledNotifications.h"
 
 namespace bs {

@@ -12,9 +12,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/SceneFile.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 namespace {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "tests/support/StoreSupport.h"
 
 namespace bs {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/RealServices.h"
 #include "engine/services/RecordingServices.h"
 #include "tests/support/StoreSupport.h"

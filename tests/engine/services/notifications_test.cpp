@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/RecordingServices.h"
 #include "engine/services/ScheduledNotifications.h"
 #include "engine/store/Files.h"

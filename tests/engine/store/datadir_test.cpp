@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "tests/support/StoreSupport.h"
 
 namespace {

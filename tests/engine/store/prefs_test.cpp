@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PrefsFile.h"
 #include "tests/support/StoreSupport.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/vehicles/CarController.h"
 #include "game/cameras/MainCamera.h"
 #include "game/cameras/VehicleCamera.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GSF_SaveLoad.h"

@@ -14,10 +14,10 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/data/Json.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "game/tasks/ParkingPoint.h"
 #include "tests/game/tasks/task_scene.h"
 

@@ -7,8 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 
 namespace bs {
 namespace {

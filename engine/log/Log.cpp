@@ -1,4 +1,4 @@
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 #include <cstdio>
 #include <cstdlib>
