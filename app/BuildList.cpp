@@ -1,7 +1,7 @@
 // The scenes the game ships, in build order. Index 0 is the consent screen and index 3 the
-// game-play scene (vehicle selection loads it by that index). Until the front end exists the
-// start-up scene stands at index 0 and also answers for the main menu and level selection, so
-// the level's menu buttons lead back to it and its Play button starts the house's level.
+// game-play scene (vehicle selection loads it by that index). The start-up scene stands at
+// index 0 and answers for the main menu and level selection too, so the level's menu buttons
+// lead back to it and its Play button starts the house's level.
 #include "app/Commands.h"
 #include "engine/scene/Scene.h"
 

@@ -2,23 +2,21 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace app {
 
 struct Options {
   bool headless = false;
-  std::string scene;     // empty: the first scene of the build list
-  double seconds = 5.0;  // headless run length
-  int fps = 60;          // headless frame rate of the virtual clock
+  std::string scene;        // empty: the first scene of the build list
+  double seconds = 5.0;     // headless run length
+  int fps = 60;             // headless frame rate of the virtual clock
   std::string inputScript;  // headless: timed player input to play (app/InputScript.h)
-  std::string dataDir;   // overrides the persistent data folder
+  std::string dataDir;      // overrides the persistent data folder
   bool saveInfo = false;
   std::string screenshot;  // PNG to write
   double after = 0.5;      // seconds before the screenshot
   int width = 1280, height = 720;
   bool fullscreen = false;
-  std::vector<std::string> rest;
 };
 
 // The scenes the game can load, by name and build index.

@@ -11,11 +11,13 @@
 namespace {
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: buildsite [--window WxH] [--fullscreen] [--data-dir DIR]\n"
-               "       buildsite --headless [--scene NAME] [--seconds S] [--fps N] [--input-script FILE]\n"
-               "       buildsite --screenshot FILE.png [--after SECONDS] [--scene NAME] [--input-script FILE]\n"
-               "       buildsite --save-info [--data-dir DIR]\n");
+  std::fprintf(
+      stderr,
+      "usage: buildsite [--window WxH] [--fullscreen] [--data-dir DIR]\n"
+      "       buildsite --headless [--scene NAME] [--seconds S] [--fps N] [--input-script FILE]\n"
+      "       buildsite --screenshot FILE.png [--after SECONDS] [--scene NAME] [--input-script "
+      "FILE]\n"
+      "       buildsite --save-info [--data-dir DIR]\n");
 }
 
 bool ParseSize(const char* s, int& w, int& h) {

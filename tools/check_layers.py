@@ -25,7 +25,8 @@ CHECKED_ROOTS = ("engine", "game", "app")
 def read_tables(doc_path):
     """Returns (layers, libraries): module -> (allowed modules, allowed libraries), and
     library -> header patterns, read from the two tables under "## Layer table"."""
-    text = open(doc_path, encoding="utf-8").read()
+    with open(doc_path, encoding="utf-8") as f:
+        text = f.read()
     start = text.find("## Layer table")
     if start < 0:
         raise SystemExit(f"{doc_path}: no '## Layer table' section")
@@ -107,7 +108,8 @@ def check(root):
         if module not in layers:
             faults.append(f"{rel}: module {module} is not in the layer table")
             continue
-        text = open(full, encoding="utf-8", errors="replace").read()
+        with open(full, encoding="utf-8", errors="replace") as f:
+            text = f.read()
         for kind, header in INCLUDE.findall(text):
             target = module_of(header) if header.split("/")[0] in ("engine", "game", "app") else None
             if target is not None:

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 
 namespace bs {
 

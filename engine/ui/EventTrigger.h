@@ -3,8 +3,8 @@
 // false on up.
 #pragma once
 
-#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bs {

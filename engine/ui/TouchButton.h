@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bs {

@@ -1,8 +1,8 @@
 // Scene events fired when this component is switched on and off.
 #pragma once
 
-#include "engine/scene/EventList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Commands.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -42,16 +43,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's build list (app/BuildList.cpp is not linked into the tests).
-void InstallShippedBuildList() {
-  bs::SceneManager::SetBuildList({
-      {"Startup", "scenes/Startup.json", nullptr},
-      {"MainMenu", "scenes/Startup.json", nullptr},
-      {"LevelSelection", "scenes/Startup.json", nullptr},
-      {"GamePlay", "scenes/GamePlay.json", nullptr},
-  });
-}
-
 constexpr int kGamePlay = 3;
 constexpr int kFinger = 7;
 
@@ -66,7 +57,7 @@ class GamePlayTest : public ::testing::Test {
     bs::RenderSettings::skybox = nullptr;
     log_ = std::make_unique<bs::LogCapture>();
     engine_ = std::make_unique<bs::Engine>();
-    InstallShippedBuildList();
+    app::InstallBuildList();  // the game's own build list
   }
   void TearDown() override {
     engine_.reset();
