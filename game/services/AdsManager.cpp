@@ -1,8 +1,8 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "engine/services/Services.h"
 #include "game/core/SceneSingleton.h"
 #include "game/services/AdaptiveBanner.h"

@@ -1,7 +1,7 @@
 #include "game/services/BigBanner.h"
 
 #include "engine/data/Registry.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "game/services/AdPlacementFields.h"
 

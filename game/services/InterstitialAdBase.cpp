@@ -1,6 +1,6 @@
 #include "game/services/InterstitialAdBase.h"
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "game/services/AdsManager.h"
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/ScheduledNotifications.h"
 #include "tests/support/StoreSupport.h"
 
