@@ -1,0 +1,59 @@
+#include "game/tasks/ExcavateDirtPile.h"
+
+#include "engine/data/Registry.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/tasks/StagedTask.h"
+#include "game/tasks/TaskSupport.h"
+
+namespace game {
+
+BS_REGISTER_COMPONENT(ExcavateDirtPile) {
+  r.Field("pileType", &ExcavateDirtPile::pileType);
+  r.Field("dropPile", &ExcavateDirtPile::dropPile);
+  r.Field("pickedPile", &ExcavateDirtPile::pickedPile);
+  r.Op("DropChanges", &ExcavateDirtPile::DropChanges);
+}
+
+[[maybe_unused]] static const bool kExcavateTypeNames = bs::Registry::RegisterEnum<ExcavateType>(
+    {{"drop", ExcavateType::drop}, {"pick", ExcavateType::pick}});
+
+namespace {
+constexpr float kHeapDelay = 0.5f;
+}
+
+void ExcavateDirtPile::OnTriggerEnter(bs::Collider* other) {
+  if (!other) return;
+  // The bucket is the tool that scoops and tips; the touching part may be its lip, below it.
+  bs::Component* bucket = FindAnswering(other->gameObject(), "RearBucketDrop");
+  if (bucket && pileType == ExcavateType::pick) {
+    CallOp(bucket, "RearBucketPick");
+    // The third scoop takes what is left: the pile goes as it starts.
+    if (pickedPile >= 2) gameObject()->SetActive(false);
+  } else if (bucket && pileType == ExcavateType::drop) {
+    CallOp(bucket, "RearBucketDrop");
+    ++pendingDrops_;
+    Invoke("DropChanges", kHeapDelay);
+  }
+  StagedTask::Complete();
+}
+
+void ExcavateDirtPile::OnDisable() {
+  // The level hides a finished drop place at once, and a hidden object gets no delayed call:
+  // the heap the child just tipped must grow all the same, so it grows now.
+  while (pendingDrops_ > 0) DropChanges();
+  CancelInvoke("DropChanges");
+}
+
+void ExcavateDirtPile::DropChanges() {
+  if (pendingDrops_ > 0) --pendingDrops_;
+  bs::GameObject* heap = dropPile.Get();
+  if (!heap) return;
+  if (!heap->activeInHierarchy()) heap->SetActive(true);
+  bs::Vector3 s = heap->transform()->localScale();
+  s.y += kHeapRise;
+  heap->transform()->SetLocalScale(s);
+}
+
+}  // namespace game

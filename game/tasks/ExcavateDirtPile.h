@@ -1,0 +1,37 @@
+// A dirt pile the excavator's rear bucket scoops from, or a place where it tips its load out
+// and a heap grows. Touching it with the bucket completes the objective.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "game/tasks/ExcavateType.h"
+
+namespace bs {
+class GameObject;
+}
+
+namespace game {
+
+class ExcavateDirtPile : public bs::Behaviour {
+  BS_COMPONENT(ExcavateDirtPile)
+
+ public:
+  ExcavateType pileType = ExcavateType::drop;
+  bs::Handle<bs::GameObject> dropPile;
+  // Scoops taken from this pile; the bucket raises it when a scoop is done.
+  int pickedPile = 0;
+
+  // How much taller the heap gets with each load tipped onto it.
+  static constexpr float kHeapRise = 0.2f;
+
+  void OnTriggerEnter(bs::Collider* other) override;
+  void OnDisable() override;
+  // Shows the heap and makes it one load taller.
+  void DropChanges();
+
+ private:
+  // Loads tipped whose heap growth is still to come.
+  int pendingDrops_ = 0;
+};
+
+}  // namespace game

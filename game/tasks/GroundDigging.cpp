@@ -1,0 +1,100 @@
+#include "game/tasks/GroundDigging.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/data/Registry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/tasks/ProgressText.h"
+#include "game/tasks/StagedTask.h"
+#include "game/tasks/TaskSupport.h"
+
+namespace game {
+
+BS_REGISTER_COMPONENT(GroundDigging) {
+  r.Field("textureCount", &GroundDigging::textureCount);
+  r.Field("percentage", &GroundDigging::percentage);
+  r.Field("maxNum", &GroundDigging::maxNum);
+  r.Field("dirtPile", &GroundDigging::dirtPile);
+  r.Field("digging", &GroundDigging::digging);
+  r.Op("CountMax", &GroundDigging::CountMax);
+  r.Op("OnceEnable", &GroundDigging::OnceEnable);
+}
+
+namespace {
+// Sites whose dig plot is the same on every level, whatever the scene says.
+int SiteDigCells(int site, int sceneValue) {
+  switch (site) {
+    case 1:  // hospital
+    case 8:  // castle
+      return 48;
+    case 3:  // animal farm
+      return 90;
+    default:
+      return sceneValue;
+  }
+}
+}  // namespace
+
+void GroundDigging::Start() {
+  once_ = true;
+  StagedTask::Show(textureCount, true);
+  maxNum = SiteDigCells(SelectedSite(), maxNum);
+  if (bs::Slider* bar = SliderOf(textureCount)) bar->maxValue = static_cast<float>(maxNum);
+}
+
+void GroundDigging::OnEnable() {
+  // A hidden tool gets no delayed calls, and those due while it was away are gone. What was
+  // due happens as the tool comes back, so a tool switched away straight after a cell neither
+  // stays unarmed nor loses the finished plot.
+  if (rearmPending_ && !IsInvoking("OnceEnable")) OnceEnable();
+  if (completePending_ && !IsInvoking("CountMax")) CountMax();
+}
+
+void GroundDigging::OnTriggerEnter(bs::Collider* other) {
+  if (!other || !once_ || !other->CompareTag("Digged")) return;
+  bs::GameObject* cell = other->gameObject();
+  StagedTask::Show(dirtPile, true);
+  // A cell counts once: its box goes, so passing it again finds nothing.
+  if (auto* box = cell->GetComponent<bs::BoxCollider>()) box->SetEnabled(false);
+  bs::Transform* t = cell->transform();
+  if (t->childCount() >= 3) {
+    t->GetChild(0)->gameObject()->SetActive(true);   // the dug hole
+    t->GetChild(2)->gameObject()->SetActive(false);  // the untouched ground
+  } else {
+    bs::Log::Warning(
+        "Dig cell " + cell->path() +
+        " needs a dug look (child 0) and an untouched look (child 2) in the inspector !");
+  }
+  once_ = false;
+  ++count_;
+  if (bs::Slider* bar = SliderOf(textureCount)) bar->SetValue(static_cast<float>(count_));
+  if (bs::Text* text = percentage.Get()) text->text = ProgressText(count_, maxNum);
+  if (count_ == maxNum) {
+    completePending_ = true;
+    Invoke("CountMax", kCompleteDelay);
+  }
+  rearmPending_ = true;
+  Invoke("OnceEnable", kRearm);
+  if (auto* source = GetComponent<bs::AudioSource>(); source && digging)
+    source->PlayOneShot(digging);
+  if (auto* mesh = cell->GetComponent<bs::MeshRenderer>()) mesh->SetEnabled(true);
+}
+
+void GroundDigging::CountMax() {
+  CancelInvoke("CountMax");
+  completePending_ = false;
+  CompleteThroughCounter();
+}
+
+void GroundDigging::OnceEnable() {
+  CancelInvoke("OnceEnable");
+  rearmPending_ = false;
+  once_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/PrefKeys.h"
+#include "game/level/Counter.h"
+#include "game/tasks/DrillRoad.h"
+#include "game/tasks/DrillRock.h"
+#include "game/tasks/ExcavateDirtPile.h"
+#include "game/tasks/GroundDigging.h"
+#include "game/tasks/TreeTick.h"
+#include "tests/game/tasks/task_scene.h"
+#include "tests/game/tasks/task_standins.h"
+
+namespace tasks_test {
+namespace {
+
+using game::ExcavateDirtPile;
+using game::ExcavateType;
+
+// The excavator: its bucket on the arm, with a lip collider below it.
+struct PileScene : TaskScene {
+  GameObject* arm = Child(vehicle, "Arm", {0, 1, 3});
+  GameObject* bucketObject = Child(arm, "RearBucket");
+  BucketStandIn* bucket = bucketObject->AddComponent<BucketStandIn>();
+  BoxCollider* lip = Child(bucketObject, "Lip")->AddComponent<BoxCollider>();
+  GameObject* place = Make("Pile");
+  GameObject* heap = Make("Heap", false);
+  ExcavateDirtPile* pile = nullptr;
+
+  explicit PileScene(ExcavateType type) {
+    // Well away from the vehicle: the tests say when a part arrives.
+    place->transform()->SetPosition({50, 0, 50});
+    place->AddComponent<BoxCollider>()->isTrigger = true;
+    heap->transform()->SetLocalScale({2, 1, 3});
+    pile = place->AddComponent<ExcavateDirtPile>();
+    pile->pileType = type;
+    pile->dropPile = heap;
+    Run(0.02);
+  }
+  float heapHeight() const { return heap->transform()->localScale().y; }
+};
+
+TEST(ExcavateDirtPile, AScoopAsksTheBucketAndCompletesTheObjective) {
+  PileScene s(ExcavateType::pick);
+  s.pile->OnTriggerEnter(s.lip);
+  EXPECT_EQ(s.bucket->picks, 1);
+  EXPECT_EQ(s.bucket->drops, 0);
+  EXPECT_EQ(s.tasksReported(), 1);
+  // Two scoops are not yet the last of the pile.
+  s.pile->pickedPile = 1;
+  s.pile->OnTriggerEnter(s.lip);
+  EXPECT_TRUE(s.place->activeSelf());
+}
+
+TEST(ExcavateDirtPile, ThePileGoesAsItsThirdScoopStarts) {
+  PileScene s(ExcavateType::pick);
+  s.pile->pickedPile = 2;  // two scoops done by the bucket
+  s.pile->OnTriggerEnter(s.lip);
+  EXPECT_EQ(s.bucket->picks, 1);
+  EXPECT_FALSE(s.place->activeSelf());
+  EXPECT_EQ(s.tasksReported(), 1);
+}
+
+TEST(ExcavateDirtPile, APartWithoutABucketStillCompletesButTouchesNothing) {
+  for (ExcavateType type : {ExcavateType::pick, ExcavateType::drop}) {
+    PileScene s(type);
+    s.pile->pickedPile = 2;
+    s.pile->OnTriggerEnter(s.cabin);
+    s.Run(1);
+    EXPECT_EQ(s.tasksReported(), 1);
+    EXPECT_TRUE(s.place->activeSelf());
+    EXPECT_FALSE(s.heap->activeSelf());
+    EXPECT_EQ(s.bucket->picks + s.bucket->drops, 0);
+  }
+}
+
+TEST(ExcavateDirtPile, TheHeapGrowsHalfASecondOfGameTimeAfterEachTip) {
+  PileScene s(ExcavateType::drop);
+  Time::SetTimeScale(0.5f);
+  s.pile->OnTriggerEnter(s.lip);
+  EXPECT_EQ(s.bucket->drops, 1);
+  EXPECT_EQ(s.tasksReported(), 1);
+  s.Run(0.8);  // 0.4 s of game time
+  EXPECT_FALSE(s.heap->activeSelf());
+  s.Run(0.3);  // 0.55 s
+  EXPECT_TRUE(s.heap->activeSelf());
+  EXPECT_NEAR(s.heapHeight(), 1.2f, 1e-4f);
+  s.pile->OnTriggerEnter(s.lip);
+  s.Run(1.2);
+  EXPECT_NEAR(s.heapHeight(), 1.4f, 1e-4f);
+  // Only the height grows.
+  EXPECT_NEAR(s.heap->transform()->localScale().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(s.heap->transform()->localScale().z, 3.0f, 1e-4f);
+  EXPECT_EQ(s.bucket->drops, 2);
+}
+
+TEST(ExcavateDirtPile, ATipStillGrowsTheHeapWhenTheLevelHidesTheDropPlaceAtOnce) {
+  PileScene s(ExcavateType::drop);
+  GameObject* next = s.Make("NextFinishPoint", false);
+  s.UseLevel({s.place, next});
+  s.pile->OnTriggerEnter(s.lip);
+  ASSERT_FALSE(s.place->activeSelf());  // the level moved on to the next objective
+  s.Run(1);
+  EXPECT_TRUE(s.heap->activeSelf());
+  EXPECT_NEAR(s.heapHeight(), 1.2f, 1e-4f);
+  // Shown again later, it does not grow the heap a second time.
+  s.place->SetActive(true);
+  s.Run(1);
+  EXPECT_NEAR(s.heapHeight(), 1.2f, 1e-4f);
+}
+
+// A dig plot: cells tagged "Digged", each with its dug look (child 0, hidden), a middle
+// piece and its untouched look (child 2).
+struct DigScene : TaskScene {
+  GameObject* edgeObject = Child(vehicle, "DigEdge", {0, 0, 3});
+  GameObject* bar = Make("DigBar", false);
+  Slider* slider = bar->AddComponent<Slider>();
+  Text* text = Make("DigText")->AddComponent<Text>();
+  GameObject* dirt = Make("DirtPile", false);
+  Counter* counter = controllerObject->AddComponent<Counter>();
+  game::GroundDigging* dig = nullptr;
+  std::vector<GameObject*> cells;
+
+  DigScene(int site, int sceneMax, int cellCount) {
+    PrefKeys::SelectedMode.Set(site);
+    for (int i = 0; i < cellCount; ++i) {
+      GameObject* c = Make("Cell" + std::to_string(i));
+      c->SetTag("Digged");
+      c->transform()->SetPosition({50.0f + 2.0f * static_cast<float>(i), 0, 50});
+      c->AddComponent<BoxCollider>()->isTrigger = true;
+      c->AddComponent<MeshRenderer>()->SetEnabled(false);
+      Child(c, "Dug", {}, false);
+      Child(c, "Edge");
+      Child(c, "Grass");
+      cells.push_back(c);
+    }
+    dig = edgeObject->AddComponent<game::GroundDigging>();
+    dig->textureCount = bar;
+    dig->percentage = text;
+    dig->maxNum = sceneMax;
+    dig->dirtPile = dirt;
+    Run(0.02);
+  }
+  void Pass(int i) { dig->OnTriggerEnter(cells[i]->GetComponent<BoxCollider>()); }
+  bool dug(int i) const {
+    Transform* t = cells[i]->transform();
+    return t->GetChild(0)->gameObject()->activeSelf() &&
+           !t->GetChild(2)->gameObject()->activeSelf();
+  }
+};
+
+TEST(GroundDigging, SomeSitesDigTheSamePlotWhateverTheScene) {
+  struct Case {
+    int site, sceneMax, expected;
+  };
+  for (const Case& c : {Case{1, 10, 48}, Case{8, 0, 48}, Case{3, 10, 90}, Case{0, 12, 12},
+                        Case{4, 36, 36}, Case{2, 5, 5}}) {
+    SCOPED_TRACE(testing::Message() << "site " << c.site);
+    DigScene s(c.site, c.sceneMax, 0);
+    EXPECT_EQ(s.dig->maxNum, c.expected);
+    EXPECT_FLOAT_EQ(s.slider->maxValue, static_cast<float>(c.expected));
+    EXPECT_TRUE(s.bar->activeSelf());
+  }
+}
+
+TEST(GroundDigging, EachCellTurnsIntoAHoleAndCountsOnceWithAPauseBetweenCells) {
+  DigScene s(0, 4, 3);
+  s.Pass(0);
+  EXPECT_TRUE(s.dug(0));
+  EXPECT_TRUE(s.dirt->activeSelf());
+  EXPECT_FALSE(s.cells[0]->GetComponent<BoxCollider>()->enabled());
+  EXPECT_TRUE(s.cells[0]->GetComponent<MeshRenderer>()->enabled());
+  EXPECT_EQ(s.dig->count(), 1);
+  EXPECT_FLOAT_EQ(s.slider->value, 1.0f);
+  EXPECT_EQ(s.text->text, "25  %");
+  // A different cell within half a second of game time does not count.
+  Time::SetTimeScale(0.5f);
+  s.Run(0.8);  // 0.4 s
+  s.Pass(1);
+  EXPECT_EQ(s.dig->count(), 1);
+  EXPECT_FALSE(s.dug(1));
+  s.Run(0.3);  // past 0.5 s: armed again
+  ASSERT_TRUE(s.dig->armed());
+  // The first cell again: its box is gone, so the machine no longer meets it; a direct
+  // report of the same collider still counts, so only the disabled box keeps it out.
+  s.Pass(1);
+  EXPECT_EQ(s.dig->count(), 2);
+  EXPECT_EQ(s.text->text, "50  %");
+  EXPECT_EQ(s.tasksReported(), 0);
+}
+
+TEST(GroundDigging, TheLastCellCompletesOneSecondLaterThroughTheCounter) {
+  DigScene s(1, 0, 48);  // hospital: 48 cells
+  for (int i = 0; i < 48; ++i) {
+    s.Pass(i);
+    s.Run(0.52);
+  }
+  EXPECT_EQ(s.dig->count(), 48);
+  EXPECT_EQ(s.text->text, "100  %");
+  // The 48th cell was 0.52 s ago.
+  EXPECT_EQ(s.tasksReported(), 0);
+  s.Run(0.4);
+  EXPECT_EQ(s.tasksReported(), 0);
+  s.Run(0.2);
+  EXPECT_EQ(s.tasksReported(), 1);
+  s.Run(3);
+  EXPECT_EQ(s.tasksReported(), 1);
+}
+
+TEST(GroundDigging, NothingToDigShowsNoughtAndNeverCompletes) {
+  DigScene s(0, 0, 2);
+  s.Pass(0);
+  s.Run(0.6);
+  s.Pass(1);
+  s.Run(2);
+  EXPECT_EQ(s.dig->count(), 2);
+  EXPECT_EQ(s.text->text, "0  %");
+  EXPECT_EQ(s.tasksReported(), 0);
+}
+
+TEST(GroundDigging, OnlyDigCellsCount) {
+  DigScene s(0, 2, 1);
+  s.cells[0]->SetTag("Untagged");
+  s.Pass(0);
+  EXPECT_EQ(s.dig->count(), 0);
+  EXPECT_FALSE(s.dug(0));
+  EXPECT_FALSE(s.dirt->activeSelf());
+}
+
+TEST(GroundDigging, AToolPutAwayStraightAfterTheLastCellStillFinishesThePlot) {
+  DigScene s(0, 1, 1);
+  s.Pass(0);
+  s.edgeObject->SetActive(false);  // the child picks another tool at once
+  s.Run(2);
+  EXPECT_EQ(s.tasksReported(), 0);
+  s.edgeObject->SetActive(true);
+  s.Run(0.02);
+  EXPECT_EQ(s.tasksReported(), 1);
+  EXPECT_TRUE(s.dig->armed());
+  s.Run(2);
+  EXPECT_EQ(s.tasksReported(), 1);
+}
+
+TEST(GroundDigging, ACellWithoutItsLooksIsReportedAndStillCounts) {
+  DigScene s(0, 3, 0);
+  GameObject* bare = s.Make("BareCell");
+  bare->transform()->SetPosition({-50, 0, 50});
+  bare->SetTag("Digged");
+  auto* box = bare->AddComponent<BoxCollider>();
+  LogCapture log;
+  s.dig->OnTriggerEnter(box);
+  EXPECT_EQ(s.dig->count(), 1);
+  EXPECT_TRUE(log.Contains(" in the inspector !"));
+}
+
+struct DrillScene : TaskScene {
+  GameObject* road = Make("CrackedRoad");
+  GameObject* rubble = Make("Rubble", false);
+  DrillScene() {
+    road->transform()->SetPosition({40, 0, 7});
+    road->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    road->AddComponent<BoxCollider>();
+    Child(rubble, "Stones");
+  }
+};
+
+TEST(Drillable, ADrilledRoadTurnsIntoRubbleInItsPlace) {
+  DrillScene s;
+  auto* drill = s.road->AddComponent<game::DrillRoad>();
+  drill->drillTime = 3;
+  drill->destroyReplace = s.rubble;
+  s.Run(0.02);
+  Handle<GameObject> road = s.road;
+  drill->progress = 2.9f;
+  drill->ChechProgress();
+  s.Run(0.02);
+  ASSERT_TRUE(road);
+  drill->progress = 3.0f;
+  drill->ChechProgress();
+  s.Run(0.02);
+  EXPECT_FALSE(road);
+  std::vector<GameObject*> copies;
+  for (GameObject* go : Engine::Get().activeScene().GetRootGameObjects())
+    if (go->name() == "Rubble(Clone)") copies.push_back(go);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NEAR(Vector3::Distance(copies[0]->transform()->position(), {40, 0, 7}), 0, 1e-4f);
+  EXPECT_NEAR(copies[0]->transform()->eulerAngles().y, 90, 1e-3f);
+  EXPECT_EQ(copies[0]->transform()->childCount(), 1);
+}
+
+TEST(Drillable, ADrilledRockIsGoneAndListenersHearOfEachDrilledObject) {
+  DrillScene s;
+  auto* rock = s.road->AddComponent<game::DrillRock>();
+  rock->drillTime = 4;
+  s.Run(0.02);
+  std::vector<game::Drillable*> heard;
+  auto id = game::Drillable::AddOnDrilled([&](game::Drillable* d) { heard.push_back(d); });
+  Handle<GameObject> object = s.road;
+  rock->progress = 3.99f;
+  rock->ChechProgress();
+  EXPECT_TRUE(heard.empty());
+  rock->progress = 4.0f;
+  rock->ChechProgress();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], rock);
+  s.Run(0.02);
+  EXPECT_FALSE(object);
+  game::Drillable::RemoveOnDrilled(id);
+  // A plain drillable never goes, and a removed listener hears nothing more.
+  auto* plain = s.Make("Bridge")->AddComponent<game::Drillable>();
+  plain->drillTime = 1;
+  plain->progress = 5;
+  plain->ChechProgress();
+  s.Run(0.02);
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_TRUE(plain->gameObject() != nullptr);
+}
+
+TEST(TreeTick, TheCutterStartsItsCutAndTheTreeGoesHalfASecondLater) {
+  TaskScene s;
+  GameObject* tree = s.Make("Tree");
+  tree->transform()->SetPosition({50, 0, 50});
+  auto* tick = tree->AddComponent<game::TreeTick>();
+  GameObject* cutterObject = s.Child(s.vehicle, "Cutter", {0, 1, 4});
+  auto* cutter = cutterObject->AddComponent<CutterStandIn>();
+  auto* blade = cutterObject->AddComponent<BoxCollider>();
+  s.Run(0.02);
+  Handle<GameObject> handle = tree;
+  // The body and the vehicle's other parts do nothing.
+  tick->OnTriggerEnter(s.cabin);
+  tick->OnTriggerEnter(s.nob);
+  s.Run(1);
+  ASSERT_TRUE(handle);
+  Time::SetTimeScale(0.5f);
+  tick->OnTriggerEnter(blade);
+  EXPECT_EQ(cutter->cuts, 1);
+  s.Run(0.9);  // 0.45 s of game time
+  ASSERT_TRUE(handle);
+  s.Run(0.2);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(s.tasksReported(), 0);
+}
+
+}  // namespace
+}  // namespace tasks_test
