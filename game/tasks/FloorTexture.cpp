@@ -1,0 +1,85 @@
+#include "game/tasks/FloorTexture.h"
+
+#include "engine/data/Registry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/tasks/ProgressText.h"
+#include "game/tasks/StagedTask.h"
+#include "game/tasks/TaskSupport.h"
+
+namespace game {
+
+BS_REGISTER_COMPONENT(FloorTexture) {
+  r.Field("changeMaterial", &FloorTexture::changeMaterial);
+  r.Field("textureCount", &FloorTexture::textureCount);
+  r.Field("percentage", &FloorTexture::percentage);
+  r.Op("OnceEnable", &FloorTexture::OnceEnable);
+}
+
+namespace {
+int SiteTiles(int site) {
+  switch (site) {
+    case 0:  // house
+      return 26;
+    case 1:  // hospital
+      return 78;
+    case 2:  // police station
+      return 75;
+    case 4:  // football stadium
+    case 6:  // ship port
+      return 88;
+    case 5:  // space station
+      return 50;
+    default:  // the farm, the airport and the castle have no tiled floor
+      return 0;
+  }
+}
+// Sites where a finished tile is cleared away instead of changing its look.
+bool TilesVanish(int site) {
+  return site == 4 || site == 5 || site == 6;
+}
+}  // namespace
+
+void FloorTexture::Start() {
+  once_ = true;
+  StagedTask::Show(textureCount, true);
+  maxTitles_ = SiteTiles(SelectedSite());
+  if (bs::Slider* bar = SliderOf(textureCount)) bar->maxValue = static_cast<float>(maxTitles_);
+}
+
+void FloorTexture::OnEnable() {
+  // Put away while resting between tiles, the grinder missed its re-arm: it is armed now.
+  if (rearmPending_ && !IsInvoking("OnceEnable")) OnceEnable();
+}
+
+void FloorTexture::OnTriggerEnter(bs::Collider* other) {
+  if (!other || !once_ || !other->CompareTag("Texture")) return;
+  bs::GameObject* tile = other->gameObject();
+  if (tile->transform()->childCount() > 0)
+    tile->transform()->GetChild(0)->gameObject()->SetActive(false);  // the dust
+  if (auto* box = tile->GetComponent<bs::BoxCollider>()) box->SetEnabled(false);
+  once_ = false;
+  ++count_;
+  if (bs::Slider* bar = SliderOf(textureCount)) bar->SetValue(static_cast<float>(count_));
+  if (bs::Text* text = percentage.Get()) text->text = ProgressText(count_, maxTitles_);
+  if (count_ == maxTitles_) CompleteThroughCounter();
+  rearmPending_ = true;
+  Invoke("OnceEnable", kRearm);
+  if (TilesVanish(SelectedSite())) {
+    tile->SetActive(false);
+  } else if (auto* mesh = tile->GetComponent<bs::MeshRenderer>(); mesh && changeMaterial) {
+    mesh->SetSharedMaterial(changeMaterial);
+  }
+}
+
+void FloorTexture::OnceEnable() {
+  CancelInvoke("OnceEnable");
+  rearmPending_ = false;
+  once_ = true;
+}
+
+}  // namespace game
