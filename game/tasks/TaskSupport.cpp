@@ -44,6 +44,12 @@ bs::Component* FindAnswering(bs::GameObject* go, const std::string& op) {
   return nullptr;
 }
 
+bs::Component* FindAnsweringInScene(const std::string& op) {
+  for (bs::GameObject* go : bs::Engine::Get().AllGameObjects(false))
+    if (bs::Component* c = FindAnsweringOn(go, op)) return c;
+  return nullptr;
+}
+
 bool CallOp(bs::Component* c, const std::string& op) {
   return c && bs::Engine::CallOperation(*c, op, nullptr);
 }

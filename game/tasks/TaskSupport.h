@@ -26,6 +26,8 @@ bs::Slider* SliderOf(const bs::Handle<bs::GameObject>& bar);
 bs::Component* FindAnswering(bs::GameObject* go, const std::string& op);
 // The same on `go` alone.
 bs::Component* FindAnsweringOn(bs::GameObject* go, const std::string& op);
+// The first component of an active object in the scene whose type answers `op`.
+bs::Component* FindAnsweringInScene(const std::string& op);
 // Runs the operation `op` (no argument) that the component's type registers; false when the
 // type has no such operation.
 bool CallOp(bs::Component* c, const std::string& op);
