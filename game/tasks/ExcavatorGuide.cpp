@@ -1,0 +1,43 @@
+#include "game/tasks/ExcavatorGuide.h"
+
+#include "engine/data/Registry.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/tasks/StagedTask.h"
+
+namespace game {
+
+BS_REGISTER_COMPONENT(ExcavatorGuide) {
+  r.Field("joyStickAnim", &ExcavatorGuide::joyStickAnim);
+  r.Field("selfCollider", &ExcavatorGuide::selfCollider);
+  r.Op("JoystickOff", &ExcavatorGuide::JoystickOff);
+}
+
+namespace {
+// The excavator-loader is the machine with the wheeled drive of its own.
+bool IsExcavator(bs::GameObject* go) {
+  for (bs::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject()->GetComponentByName("CarControllerEX")) return true;
+  return false;
+}
+}  // namespace
+
+void ExcavatorGuide::OnTriggerEnter(bs::Collider* other) {
+  if (!other || !IsExcavator(other->gameObject())) return;
+  if (bs::Collider* own = selfCollider.Get()) own->SetEnabled(false);
+  StagedTask::Show(joyStickAnim, true);
+  Invoke("JoystickOff", kHintSeconds);
+}
+
+void ExcavatorGuide::OnDisable() {
+  // A hidden guide gets no delayed call: a hint it showed must not stay up for good.
+  if (IsInvoking("JoystickOff")) JoystickOff();
+}
+
+void ExcavatorGuide::JoystickOff() {
+  CancelInvoke("JoystickOff");
+  StagedTask::Show(joyStickAnim, false);
+}
+
+}  // namespace game
