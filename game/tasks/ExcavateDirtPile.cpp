@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/machines/RearBucket.h"
 #include "game/tasks/StagedTask.h"
-#include "game/tasks/TaskSupport.h"
 
 namespace game {
 
@@ -25,14 +25,14 @@ constexpr float kHeapDelay = 0.5f;
 
 void ExcavateDirtPile::OnTriggerEnter(bs::Collider* other) {
   if (!other) return;
-  // The bucket is the tool that scoops and tips; the touching part may be its lip, below it.
-  bs::Component* bucket = FindAnswering(other->gameObject(), "RearBucketDrop");
+  // The touching part may be the bucket's lip, below the bucket itself.
+  RearBucket* bucket = other->gameObject()->GetComponentInParent<RearBucket>();
   if (bucket && pileType == ExcavateType::pick) {
-    CallOp(bucket, "RearBucketPick");
+    bucket->RearBucketPick(this);
     // The third scoop takes what is left: the pile goes as it starts.
     if (pickedPile >= 2) gameObject()->SetActive(false);
   } else if (bucket && pileType == ExcavateType::drop) {
-    CallOp(bucket, "RearBucketDrop");
+    bucket->RearBucketDrop();
     ++pendingDrops_;
     Invoke("DropChanges", kHeapDelay);
   }

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/machines/CarControllerEX.h"
 #include "game/tasks/StagedTask.h"
 
 namespace game {
@@ -14,17 +15,9 @@ BS_REGISTER_COMPONENT(ExcavatorGuide) {
   r.Op("JoystickOff", &ExcavatorGuide::JoystickOff);
 }
 
-namespace {
-// The excavator-loader is the machine with the wheeled drive of its own.
-bool IsExcavator(bs::GameObject* go) {
-  for (bs::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-    if (t->gameObject()->GetComponentByName("CarControllerEX")) return true;
-  return false;
-}
-}  // namespace
-
 void ExcavatorGuide::OnTriggerEnter(bs::Collider* other) {
-  if (!other || !IsExcavator(other->gameObject())) return;
+  // The excavator-loader is the machine with a drive of its own.
+  if (!other || !other->gameObject()->GetComponentInParent<CarControllerEX>()) return;
   if (bs::Collider* own = selfCollider.Get()) own->SetEnabled(false);
   StagedTask::Show(joyStickAnim, true);
   Invoke("JoystickOff", kHintSeconds);

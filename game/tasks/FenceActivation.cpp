@@ -26,7 +26,7 @@ void FenceActivation::OnTriggerEnter(bs::Collider* other) {
   StagedTask::HideMarker(gameObject());
   StagedTask::ShowAll(controls, false);
   if (showRoof) {
-    if (GSF_GameController* gc = StagedTask::LevelController()) {
+    if (GSF_GameController* gc = GSF_GameController::instance()) {
       StagedTask::Show(gc->car_Cam, false);
       StagedTask::Show(gc->mainCam, false);
     }

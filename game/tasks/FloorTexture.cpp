@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/Site.h"
 #include "game/tasks/ProgressText.h"
 #include "game/tasks/StagedTask.h"
 #include "game/tasks/TaskSupport.h"
@@ -21,26 +22,30 @@ BS_REGISTER_COMPONENT(FloorTexture) {
 }
 
 namespace {
-int SiteTiles(int site) {
-  switch (site) {
-    case 0:  // house
+int SiteTiles(std::optional<Site> site) {
+  if (!site) return 0;
+  switch (*site) {
+    case Site::House:
       return 26;
-    case 1:  // hospital
+    case Site::Hospital:
       return 78;
-    case 2:  // police station
+    case Site::PoliceStation:
       return 75;
-    case 4:  // football stadium
-    case 6:  // ship port
+    case Site::FootballStadium:
+    case Site::ShipPort:
       return 88;
-    case 5:  // space station
+    case Site::SpaceStation:
       return 50;
-    default:  // the farm, the airport and the castle have no tiled floor
-      return 0;
+    case Site::AnimalFarm:
+    case Site::Airport:
+    case Site::Castle:
+      return 0;  // no tiled floor
   }
+  return 0;
 }
 // Sites where a finished tile is cleared away instead of changing its look.
-bool TilesVanish(int site) {
-  return site == 4 || site == 5 || site == 6;
+bool TilesVanish(std::optional<Site> site) {
+  return site == Site::FootballStadium || site == Site::SpaceStation || site == Site::ShipPort;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/Site.h"
 #include "game/tasks/ProgressText.h"
 #include "game/tasks/StagedTask.h"
 #include "game/tasks/TaskSupport.h"
@@ -27,16 +28,10 @@ BS_REGISTER_COMPONENT(GroundDigging) {
 
 namespace {
 // Sites whose dig plot is the same on every level, whatever the scene says.
-int SiteDigCells(int site, int sceneValue) {
-  switch (site) {
-    case 1:  // hospital
-    case 8:  // castle
-      return 48;
-    case 3:  // animal farm
-      return 90;
-    default:
-      return sceneValue;
-  }
+int SiteDigCells(std::optional<Site> site, int sceneValue) {
+  if (site == Site::Hospital || site == Site::Castle) return 48;
+  if (site == Site::AnimalFarm) return 90;
+  return sceneValue;
 }
 }  // namespace
 

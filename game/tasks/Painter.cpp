@@ -51,10 +51,25 @@ void PaintAll(const std::vector<bs::Handle<bs::GameObject>>& meshes,
 }
 }  // namespace
 
-int Painter::SiteWalls(int site) {
-  static constexpr int kWalls[] = {3, 4, 3, 3, 4, 3, 7, 8, 13};
-  if (site < 0 || site >= static_cast<int>(std::size(kWalls))) return -1;
-  return kWalls[site];
+int Painter::SiteWalls(std::optional<Site> site) {
+  if (!site) return -1;
+  switch (*site) {
+    case Site::House:
+    case Site::PoliceStation:
+    case Site::AnimalFarm:
+    case Site::SpaceStation:
+      return 3;
+    case Site::Hospital:
+    case Site::FootballStadium:
+      return 4;
+    case Site::ShipPort:
+      return 7;
+    case Site::Airport:
+      return 8;
+    case Site::Castle:
+      return 13;
+  }
+  return -1;
 }
 
 void Painter::Start() {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "game/core/Site.h"
 
 namespace bs {
 class AudioSource;
@@ -40,8 +42,8 @@ class Painter : public bs::Behaviour {
   bs::Handle<bs::GameObject> oldBuilding;
   bs::Handle<bs::GameObject> newBuilding;
 
-  // Walls to paint on each site, by site number; -1 for a number outside the table.
-  static int SiteWalls(int site);
+  // Walls to paint on the site; -1 when the stored site number names none.
+  static int SiteWalls(std::optional<Site> site);
 
   bool armed() const { return once_; }
   bool painting() const { return painting_; }

@@ -5,14 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "game/core/GameManager.h"
-#include "game/core/PrefKeys.h"
 #include "game/level/Counter.h"
 
 namespace game {
-
-int SelectedSite() {
-  return PrefKeys::SelectedMode.Get();
-}
 
 void CompleteThroughCounter() {
   if (Counter* c = bs::FindObjectOfType<Counter>()) {
@@ -38,20 +33,10 @@ bs::Component* FindAnsweringOn(bs::GameObject* go, const std::string& op) {
   return nullptr;
 }
 
-bs::Component* FindAnswering(bs::GameObject* go, const std::string& op) {
-  for (bs::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-    if (bs::Component* c = FindAnsweringOn(t->gameObject(), op)) return c;
-  return nullptr;
-}
-
 bs::Component* FindAnsweringInScene(const std::string& op) {
   for (bs::GameObject* go : bs::Engine::Get().AllGameObjects(false))
     if (bs::Component* c = FindAnsweringOn(go, op)) return c;
   return nullptr;
-}
-
-bool CallOp(bs::Component* c, const std::string& op) {
-  return c && bs::Engine::CallOperation(*c, op, nullptr);
 }
 
 }  // namespace game

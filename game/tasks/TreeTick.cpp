@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "game/tasks/TaskSupport.h"
+#include "game/machines/Ticks.h"
 
 namespace game {
 
@@ -13,9 +13,9 @@ BS_REGISTER_COMPONENT(TreeTick) {}
 void TreeTick::OnTriggerEnter(bs::Collider* other) {
   if (!other) return;
   // Only the cutter itself: the collider on the tool's own object, not some part below it.
-  bs::Component* cutter = FindAnsweringOn(other->gameObject(), "RearTreePick");
+  Ticks* cutter = other->gameObject()->GetComponent<Ticks>();
   if (!cutter) return;
-  CallOp(cutter, "RearTreePick");
+  cutter->RearTreePick();
   bs::Destroy(gameObject(), kFellDelay);
 }
 

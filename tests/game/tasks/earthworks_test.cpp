@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
 #include "game/level/Counter.h"
+#include "game/machines/RearBucket.h"
+#include "game/machines/Ticks.h"
 #include "game/tasks/DrillRoad.h"
 #include "game/tasks/DrillRock.h"
 #include "game/tasks/ExcavateDirtPile.h"
 #include "game/tasks/GroundDigging.h"
 #include "game/tasks/TreeTick.h"
 #include "tests/game/tasks/task_scene.h"
-#include "tests/game/tasks/task_standins.h"
 
 namespace tasks_test {
 namespace {
@@ -20,17 +22,32 @@ namespace {
 using game::ExcavateDirtPile;
 using game::ExcavateType;
 
-// The excavator: its bucket on the arm, with a lip collider below it.
+// An arm animator whose states last one second, as the tools play them.
+Animator* ArmAnimator(GameObject* arm) {
+  auto* anim = arm->AddComponent<Animator>();
+  for (const char* st : {"Idle", "Pick", "Drop", "Cutter"}) {
+    AnimationClip clip;
+    clip.length = 1;
+    anim->AddState(st, clip);
+  }
+  anim->SetEnabled(false);
+  return anim;
+}
+
+// The excavator: the arm's bucket with its load and a lip collider below it.
 struct PileScene : TaskScene {
   GameObject* arm = Child(vehicle, "Arm", {0, 1, 3});
   GameObject* bucketObject = Child(arm, "RearBucket");
-  BucketStandIn* bucket = bucketObject->AddComponent<BucketStandIn>();
+  RearBucket* bucket = bucketObject->AddComponent<RearBucket>();
+  GameObject* load = Child(bucketObject, "Load", {}, false);
   BoxCollider* lip = Child(bucketObject, "Lip")->AddComponent<BoxCollider>();
   GameObject* place = Make("Pile");
   GameObject* heap = Make("Heap", false);
   ExcavateDirtPile* pile = nullptr;
 
   explicit PileScene(ExcavateType type) {
+    bucket->rearArrowAnim = ArmAnimator(arm);
+    bucket->DirtPile = load;
     // Well away from the vehicle: the tests say when a part arrives.
     place->transform()->SetPosition({50, 0, 50});
     place->AddComponent<BoxCollider>()->isTrigger = true;
@@ -43,62 +60,82 @@ struct PileScene : TaskScene {
   float heapHeight() const { return heap->transform()->localScale().y; }
 };
 
-TEST(ExcavateDirtPile, AScoopAsksTheBucketAndCompletesTheObjective) {
+TEST(ExcavateDirtPile, AScoopFillsTheBucketCountsOnThePileAndCompletesTheObjective) {
   PileScene s(ExcavateType::pick);
   s.pile->OnTriggerEnter(s.lip);
-  EXPECT_EQ(s.bucket->picks, 1);
-  EXPECT_EQ(s.bucket->drops, 0);
+  EXPECT_TRUE(s.bucket->picked);
   EXPECT_EQ(s.tasksReported(), 1);
-  // Two scoops are not yet the last of the pile.
-  s.pile->pickedPile = 1;
+  EXPECT_EQ(s.pile->pickedPile, 0);
+  s.Run(1.2);  // the scoop's animation
+  EXPECT_TRUE(s.load->activeSelf());
+  EXPECT_EQ(s.pile->pickedPile, 1);
+  // With a full bucket the pile is not scooped, but the objective still completes.
   s.pile->OnTriggerEnter(s.lip);
+  s.Run(1.2);
+  EXPECT_EQ(s.pile->pickedPile, 1);
+  EXPECT_EQ(s.tasksReported(), 2);
   EXPECT_TRUE(s.place->activeSelf());
 }
 
 TEST(ExcavateDirtPile, ThePileGoesAsItsThirdScoopStarts) {
   PileScene s(ExcavateType::pick);
-  s.pile->pickedPile = 2;  // two scoops done by the bucket
+  for (int scoop = 0; scoop < 2; ++scoop) {
+    s.pile->OnTriggerEnter(s.lip);
+    s.Run(1.2);
+    EXPECT_TRUE(s.place->activeSelf());
+    s.bucket->RearBucketDrop();
+    s.Run(1.2);
+  }
+  ASSERT_EQ(s.pile->pickedPile, 2);
   s.pile->OnTriggerEnter(s.lip);
-  EXPECT_EQ(s.bucket->picks, 1);
   EXPECT_FALSE(s.place->activeSelf());
-  EXPECT_EQ(s.tasksReported(), 1);
+  EXPECT_TRUE(s.bucket->picked);
+  EXPECT_EQ(s.tasksReported(), 3);
 }
 
 TEST(ExcavateDirtPile, APartWithoutABucketStillCompletesButTouchesNothing) {
   for (ExcavateType type : {ExcavateType::pick, ExcavateType::drop}) {
     PileScene s(type);
     s.pile->pickedPile = 2;
+    s.bucket->picked = type == ExcavateType::drop;
     s.pile->OnTriggerEnter(s.cabin);
-    s.Run(1);
+    s.Run(1.2);
     EXPECT_EQ(s.tasksReported(), 1);
     EXPECT_TRUE(s.place->activeSelf());
     EXPECT_FALSE(s.heap->activeSelf());
-    EXPECT_EQ(s.bucket->picks + s.bucket->drops, 0);
+    EXPECT_EQ(s.bucket->picked, type == ExcavateType::drop);
+    EXPECT_FALSE(s.bucket->rearArrowAnim->enabled());
   }
 }
 
 TEST(ExcavateDirtPile, TheHeapGrowsHalfASecondOfGameTimeAfterEachTip) {
   PileScene s(ExcavateType::drop);
+  s.bucket->picked = true;
+  s.load->SetActive(true);
   Time::SetTimeScale(0.5f);
   s.pile->OnTriggerEnter(s.lip);
-  EXPECT_EQ(s.bucket->drops, 1);
+  EXPECT_FALSE(s.bucket->picked);
   EXPECT_EQ(s.tasksReported(), 1);
   s.Run(0.8);  // 0.4 s of game time
   EXPECT_FALSE(s.heap->activeSelf());
   s.Run(0.3);  // 0.55 s
   EXPECT_TRUE(s.heap->activeSelf());
   EXPECT_NEAR(s.heapHeight(), 1.2f, 1e-4f);
+  s.Run(1.5);
+  EXPECT_FALSE(s.load->activeSelf());
+  // An empty bucket tips nothing, yet the place still grows its heap: the rule counts
+  // touches, not loads.
   s.pile->OnTriggerEnter(s.lip);
   s.Run(1.2);
   EXPECT_NEAR(s.heapHeight(), 1.4f, 1e-4f);
   // Only the height grows.
   EXPECT_NEAR(s.heap->transform()->localScale().x, 2.0f, 1e-4f);
   EXPECT_NEAR(s.heap->transform()->localScale().z, 3.0f, 1e-4f);
-  EXPECT_EQ(s.bucket->drops, 2);
 }
 
 TEST(ExcavateDirtPile, ATipStillGrowsTheHeapWhenTheLevelHidesTheDropPlaceAtOnce) {
   PileScene s(ExcavateType::drop);
+  s.bucket->picked = true;
   GameObject* next = s.Make("NextFinishPoint", false);
   s.UseLevel({s.place, next});
   s.pile->OnTriggerEnter(s.lip);
@@ -324,19 +361,25 @@ TEST(TreeTick, TheCutterStartsItsCutAndTheTreeGoesHalfASecondLater) {
   GameObject* tree = s.Make("Tree");
   tree->transform()->SetPosition({50, 0, 50});
   auto* tick = tree->AddComponent<game::TreeTick>();
-  GameObject* cutterObject = s.Child(s.vehicle, "Cutter", {0, 1, 4});
-  auto* cutter = cutterObject->AddComponent<CutterStandIn>();
+  GameObject* arm = s.Child(s.vehicle, "Arm", {0, 1, 3});
+  GameObject* cutterObject = s.Child(arm, "Cutter", {0, 0, 1});
+  auto* cutter = cutterObject->AddComponent<Ticks>();
+  cutter->rearArrowAnim = ArmAnimator(arm);
   auto* blade = cutterObject->AddComponent<BoxCollider>();
+  auto* jaw = s.Child(cutterObject, "Jaw")->AddComponent<BoxCollider>();
   s.Run(0.02);
   Handle<GameObject> handle = tree;
-  // The body and the vehicle's other parts do nothing.
-  tick->OnTriggerEnter(s.cabin);
-  tick->OnTriggerEnter(s.nob);
+  // The body, the vehicle's other parts and a part below the cutter do nothing.
+  for (Collider* c : {static_cast<Collider*>(s.cabin), static_cast<Collider*>(s.nob),
+                      static_cast<Collider*>(jaw)})
+    tick->OnTriggerEnter(c);
   s.Run(1);
   ASSERT_TRUE(handle);
+  EXPECT_FALSE(cutter->rearArrowAnim->enabled());
   Time::SetTimeScale(0.5f);
   tick->OnTriggerEnter(blade);
-  EXPECT_EQ(cutter->cuts, 1);
+  EXPECT_TRUE(cutter->rearArrowAnim->enabled());
+  EXPECT_EQ(cutter->rearArrowAnim->GetCurrentAnimatorStateInfo(0).name, "Cutter");
   s.Run(0.9);  // 0.45 s of game time
   ASSERT_TRUE(handle);
   s.Run(0.2);

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/cameras/VehicleCamera.h"
+#include "game/machines/CarControllerEX.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CollideWithRoadPatch.h"
 #include "game/tasks/ContructionArea.h"
@@ -21,18 +22,6 @@
 
 namespace tasks_test {
 namespace {
-
-// The excavator's drive, as the guide looks for it: by its registered name. Until the
-// machines' own controller is registered, a bare stand-in carries the name.
-class ExcavatorDriveStandIn : public Behaviour {
-  BS_COMPONENT(ExcavatorDriveStandIn)
-};
-Component* AddExcavatorDrive(GameObject* go) {
-  if (!Registry::Find("CarControllerEX"))
-    Registry::RegisterComponent<ExcavatorDriveStandIn>(
-        "CarControllerEX", +[](TypeBuilderFor<ExcavatorDriveStandIn>&) {});
-  return go->AddComponent("CarControllerEX");
-}
 
 GameObject* Zone(TaskScene& s, const std::string& name, Vector3 at = {50, 0, 50}) {
   GameObject* z = s.Make(name);
@@ -304,7 +293,7 @@ TEST(ExcavatorGuide, TheJoystickHintShowsOnceForFourSeconds) {
   // The truck of the fixture is not the excavator.
   g->OnTriggerEnter(s.cabin);
   EXPECT_FALSE(hint->activeSelf());
-  ASSERT_NE(AddExcavatorDrive(s.vehicle), nullptr);
+  ASSERT_NE(s.vehicle->AddComponent<CarControllerEX>(), nullptr);
   Time::SetTimeScale(0.5f);
   g->OnTriggerEnter(s.cabin);  // a part below the machine's root
   EXPECT_TRUE(hint->activeSelf());
@@ -322,7 +311,7 @@ TEST(ExcavatorGuide, AHintDoesNotOutliveItsSpot) {
   auto* g = spot->AddComponent<game::ExcavatorGuide>();
   g->joyStickAnim = hint;
   s.Run(0.02);
-  AddExcavatorDrive(s.vehicle);
+  s.vehicle->AddComponent<CarControllerEX>();
   g->OnTriggerEnter(s.cabin);
   s.Run(1);
   spot->SetActive(false);  // the objective is done

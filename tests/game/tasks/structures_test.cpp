@@ -375,6 +375,19 @@ TEST(FootPathActivation, EachDropLaysTheNextPipeAndEachPileGivesOneUp) {
   EXPECT_EQ(p.tasksReported() + s.tasksReported(), 0);
 }
 
+TEST(FootPathActivation, EveryPlayLaysTheFootpathFromItsFirstPipe) {
+  for (int play = 0; play < 3; ++play) {
+    SCOPED_TRACE(play);
+    PathScene s;
+    PrefKeys::ResetLevelCounters();  // what the level start writes
+    std::vector<game::FootPathActivation*> drops;
+    for (int i = 0; i < 3; ++i) drops.push_back(s.Add(true, false));
+    for (auto* d : drops) d->OnTriggerEnter(s.carrierBox);
+    for (auto& h : s.pipes) EXPECT_TRUE(h->activeSelf());
+    EXPECT_EQ(PrefKeys::f_Drop.Get(), 3);
+  }
+}
+
 TEST(FootPathActivation, ACounterPastThePipesShowsNothing) {
   PathScene s;
   PrefKeys::f_Drop.Set(3);
