@@ -95,19 +95,23 @@ inline constexpr IntPref isFirstTime1{"isFirstTime1", 0};
 // Our own settings. 1: a parent turned ads off; no ad loads or shows.
 inline constexpr IntPref AdsOff{"AdsOff", 0};
 
-// The values the level controller writes when the game-play scene starts. "f_Drop", "f_Pick"
-// and "mc_Value" are deliberately not among them.
+// The values the level controller writes when the game-play scene starts. The footpath and
+// repair tallies start afresh too: carried over, they run past the level's pipes and fill the
+// repair bars after a few plays.
 struct LevelStartValue {
   IntPref key;
   int value;
 };
-inline constexpr std::array<LevelStartValue, 6> kLevelStartValues{{
+inline constexpr std::array<LevelStartValue, 9> kLevelStartValues{{
     {rodDrop, 0},
     {rodPick, 3},
     {fenceDrop, 0},
     {fencePick, 3},
+    {f_Drop, 0},
+    {f_Pick, 0},
     {DestroyMap, 0},
     {PaintValue, 0},
+    {mc_Value, 0},
 }};
 inline void ResetLevelCounters() {
   for (const auto& r : kLevelStartValues) r.key.Set(r.value);

@@ -52,6 +52,8 @@ void GSF_GameController::Start() {
   if (mode) level::Progression(mode->title + std::to_string(Current) + " Start");
 
   PrefKeys::ResetLevelCounters();
+  // The site is dry again: a mud road needs the sprinkler on every play.
+  gm.canWater = false;
 
   if (Level_Data* rec = CurrentLevelData(); rec && !rec->Objectives.empty()) ActivateFinishPoint();
 

@@ -271,8 +271,10 @@ TEST(PrefKeysTable, MissingKeysReadTheirDefaults) {
 
 TEST(PrefKeysTable, LevelStartResetsOnlyTheSharedCounters) {
   bs::test::TempDataDir dir;
-  for (const IntPref& k : {PrefKeys::rodDrop, PrefKeys::rodPick, PrefKeys::fencePick,
-                           PrefKeys::PaintValue, PrefKeys::f_Drop, PrefKeys::mc_Value})
+  for (const IntPref& k :
+       {PrefKeys::rodDrop, PrefKeys::rodPick, PrefKeys::fencePick, PrefKeys::PaintValue,
+        PrefKeys::f_Drop, PrefKeys::f_Pick, PrefKeys::mc_Value, PrefKeys::SelectedMode,
+        PrefKeys::HospitalProgression})
     k.Set(6);
   PrefKeys::ResetLevelCounters();
   EXPECT_EQ(PrefKeys::rodDrop.Get(), 0);
@@ -281,8 +283,13 @@ TEST(PrefKeysTable, LevelStartResetsOnlyTheSharedCounters) {
   EXPECT_EQ(PrefKeys::fenceDrop.Get(), 0);
   EXPECT_EQ(PrefKeys::DestroyMap.Get(), 0);
   EXPECT_EQ(PrefKeys::PaintValue.Get(), 0);
-  EXPECT_EQ(PrefKeys::f_Drop.Get(), 6);
-  EXPECT_EQ(PrefKeys::mc_Value.Get(), 6);
+  // The footpath and repair tallies belong to one play of a level too.
+  EXPECT_EQ(PrefKeys::f_Drop.Get(), 0);
+  EXPECT_EQ(PrefKeys::f_Pick.Get(), 0);
+  EXPECT_EQ(PrefKeys::mc_Value.Get(), 0);
+  // The player's choice and progress are not level counters.
+  EXPECT_EQ(PrefKeys::SelectedMode.Get(), 6);
+  EXPECT_EQ(PrefKeys::HospitalProgression.Get(), 6);
 }
 
 }  // namespace

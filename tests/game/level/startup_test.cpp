@@ -12,7 +12,10 @@ TEST_F(StartupTest, ThreeObjectiveLevelMakesTheFirstCurrentAndResetsCounters) {
   bs::PlayerPrefs::SetInt("fenceDrop", 5);
   bs::PlayerPrefs::SetInt("fencePick", 9);
   bs::PlayerPrefs::SetInt("PaintValue", 4);
-  bs::PlayerPrefs::SetInt("f_Drop", 2);  // not a per-level counter: kept
+  bs::PlayerPrefs::SetInt("f_Drop", 2);
+  bs::PlayerPrefs::SetInt("f_Pick", 1);
+  bs::PlayerPrefs::SetInt("mc_Value", 8);
+  GameManager::Instance().canWater = true;
   GSF_GameController* c = StartLevel(0, 3);
   ASSERT_NE(c, nullptr);
 
@@ -36,7 +39,11 @@ TEST_F(StartupTest, ThreeObjectiveLevelMakesTheFirstCurrentAndResetsCounters) {
   EXPECT_EQ(bs::PlayerPrefs::GetInt("PaintValue"), 0);
   // Reset to 0, then the first objective step marks the objectives as started.
   EXPECT_EQ(bs::PlayerPrefs::GetInt("DestroyMap"), 1);
-  EXPECT_EQ(bs::PlayerPrefs::GetInt("f_Drop"), 2);
+  // Footpath and repair tallies and the watering start afresh on every play.
+  EXPECT_EQ(bs::PlayerPrefs::GetInt("f_Drop"), 0);
+  EXPECT_EQ(bs::PlayerPrefs::GetInt("f_Pick"), 0);
+  EXPECT_EQ(bs::PlayerPrefs::GetInt("mc_Value"), 0);
+  EXPECT_FALSE(GameManager::Instance().canWater);
 
   // Panels start hidden, and time runs.
   for (const char* p :
