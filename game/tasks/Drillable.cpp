@@ -11,8 +11,9 @@ BS_REGISTER_COMPONENT(Drillable) {
   r.Op("ChechProgress", &Drillable::ChechProgress);
 }
 
-[[maybe_unused]] static const bool kDrillObjectNames = bs::Registry::RegisterEnum<DrillObject>(
-    {{"Road", DrillObject::Road}, {"Rock", DrillObject::Rock}, {"Bridge", DrillObject::Bridge}});
+BS_REGISTER_ENUM(DrillObject, {{"Road", DrillObject::Road},
+                               {"Rock", DrillObject::Rock},
+                               {"Bridge", DrillObject::Bridge}});
 
 std::vector<Drillable::Listener>& Drillable::Listeners() {
   static std::vector<Listener> list;

@@ -16,8 +16,7 @@ BS_REGISTER_COMPONENT(ExcavateDirtPile) {
   r.Op("DropChanges", &ExcavateDirtPile::DropChanges);
 }
 
-[[maybe_unused]] static const bool kExcavateTypeNames = bs::Registry::RegisterEnum<ExcavateType>(
-    {{"drop", ExcavateType::drop}, {"pick", ExcavateType::pick}});
+BS_REGISTER_ENUM(ExcavateType, {{"drop", ExcavateType::drop}, {"pick", ExcavateType::pick}});
 
 namespace {
 constexpr float kHeapDelay = 0.5f;

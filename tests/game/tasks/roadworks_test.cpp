@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ScreenFader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/TypeList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
@@ -129,6 +130,7 @@ struct RoadScene : TaskScene {
   CollideWithRoadPatch* machine = nullptr;
 
   explicit RoadScene(std::vector<std::string> tags, int level = 1) {
+    BS_TYPE(GuideStandIn);
     GameManager::Instance().CurrentLevel = level;
     for (size_t i = 0; i < tags.size(); ++i) {
       GameObject* p = Child(patches, "Patch" + std::to_string(i),
