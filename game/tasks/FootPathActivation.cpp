@@ -1,9 +1,9 @@
 #include "game/tasks/FootPathActivation.h"
 
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Log.h"
 #include "game/core/PrefKeys.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
 #include "game/core/PrefKeys.h"
 #include "game/tasks/StagedTask.h"
 

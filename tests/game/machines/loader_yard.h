@@ -13,7 +13,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/machines/InputHandler.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Log.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
@@ -326,6 +326,18 @@ TEST(Drillable, ADrilledRoadTurnsIntoRubbleInItsPlace) {
   EXPECT_NEAR(Vector3::Distance(copies[0]->transform()->position(), {40, 0, 7}), 0, 1e-4f);
   EXPECT_NEAR(copies[0]->transform()->eulerAngles().y, 90, 1e-3f);
   EXPECT_EQ(copies[0]->transform()->childCount(), 1);
+}
+
+TEST(Drillable, ARoadWithoutItsRubbleStillBreaks) {
+  DrillScene s;
+  auto* drill = s.road->AddComponent<game::DrillRoad>();
+  drill->drillTime = 1;
+  s.Run(0.02);
+  Handle<GameObject> road = s.road;
+  drill->progress = 1;
+  drill->ChechProgress();
+  s.Run(0.02);
+  EXPECT_FALSE(road);
 }
 
 TEST(Drillable, ADrilledRockIsGoneAndListenersHearOfEachDrilledObject) {
