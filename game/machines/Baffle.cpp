@@ -1,8 +1,12 @@
 #include "game/machines/Baffle.h"
 
 #include "engine/data/Registry.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/tasks/Drillable.h"
 #include "game/tasks/EffectsManager.h"
 
 namespace game {
@@ -22,6 +26,11 @@ void Baffle::Tick() {
       bs::Physics::Raycast(transform()->position(), transform()->up(), hit, drillDistance)) {
     drilling_ = true;
     lastHit_ = hit.point;
+    // A hit on anything else still throws up dust; only a drillable wears down.
+    if (Drillable* target = hit.collider->GetComponentInParent<Drillable>()) {
+      target->progress += bs::Time::deltaTime();
+      target->ChechProgress();
+    }
   }
   if (!drilling_) return;
   // The dust rises from the hit point straight up, whatever the face the bit is on.

@@ -1,6 +1,6 @@
 // The arm's drill. While it is the current tool it looks along its own up direction (the bit)
 // every frame; whatever the bit is on shows the drilling dust there, and a drillable object
-// wears down by the frame's time.
+// (or the drillable a hit part belongs to) wears down by the frame's time.
 #pragma once
 
 #include "engine/scene/Math.h"

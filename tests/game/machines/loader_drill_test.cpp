@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/machines/Baffle.h"
+#include "game/tasks/Drillable.h"
 #include "game/tasks/EffectsManager.h"
 #include "tests/game/machines/loader_fixture.h"
 
@@ -56,6 +57,37 @@ TEST(LoaderDrill, DustRisesStraightUpFromAWallToo) {
   ASSERT_TRUE(d.drill->drilling());
   EXPECT_LT(Vector3::Distance(d.dust->transform()->position(), {1.0f, 2.1f, 0}), 1e-3f)
       << "0.1 up the world, not out along the wall's face";
+}
+
+TEST(LoaderDrill, ADrillableUnderTheBitWearsDownByTheFrameTimeUntilItIsThrough) {
+  Drill d;
+  GameObject* rock = d.Block("Rock", {0, 0.3f, 0}, {2, 0.6f, 2});
+  auto* drillable = rock->AddComponent<Drillable>();
+  drillable->drillTime = 0.5f;
+  int through = 0;
+  auto id = Drillable::AddOnDrilled([&](Drillable* which) { through += which == drillable; });
+  // Sideways past the rock the bit hits nothing and the rock keeps its progress.
+  d.drill->transform()->SetLocalEulerAngles({0, 0, -90});
+  d.Frames(5);
+  EXPECT_FLOAT_EQ(drillable->progress, 0.0f);
+  d.drill->transform()->SetLocalEulerAngles({180, 0, 0});
+  d.Frames(10);
+  EXPECT_NEAR(drillable->progress, 0.2f, 1e-4f) << "ten frames of 0.02 s";
+  EXPECT_EQ(through, 0);
+  d.Frames(15);
+  EXPECT_EQ(through, 1) << "through at 0.5 s of drilling";
+  Drillable::RemoveOnDrilled(id);
+}
+
+TEST(LoaderDrill, APartOfADrillableWearsTheWholeOfIt) {
+  Drill d;
+  GameObject* road = GameObject::Create("Road");
+  auto* drillable = road->AddComponent<Drillable>();
+  drillable->drillTime = 100;
+  GameObject* piece = d.Block("Piece", {0, 0.3f, 0}, {2, 0.6f, 2});
+  piece->transform()->SetParent(road->transform(), true);
+  d.Frames(5);
+  EXPECT_NEAR(drillable->progress, 0.1f, 1e-4f);
 }
 
 TEST(LoaderDrill, NothingWithinReachOrNotCurrentDrillsNothing) {
