@@ -13,6 +13,8 @@ void InstallBuildList() {
       {"MainMenu", "scenes/Startup.json", nullptr},
       {"LevelSelection", "scenes/Startup.json", nullptr},
       {"GamePlay", "scenes/GamePlay.json", nullptr},
+      // The machine yard: reached only with --scene Yard, never from the menus.
+      {"Yard", "scenes/Yard.json", nullptr},
   });
 }
 

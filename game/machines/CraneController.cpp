@@ -75,18 +75,26 @@ void CraneController::RopeLengthChange() {
   rope->SetLocalScale({s.x, -slider->value, s.z});
 }
 
+// The extension sound runs for as long as the extender moves: a new one-shot starts when the
+// last one has run out, not every frame, so held buttons do not pile up dozens of voices.
+void CraneController::PlayExtension() {
+  if (!extensionSound || bs::Time::unscaledTime() < extensionUntil_) return;
+  PlayOnce(extensionSound);
+  extensionUntil_ = bs::Time::unscaledTime() + extensionSound->length();
+}
+
 // Each end is tested before the step, so the extender may end up to one step past it.
 void CraneController::Update() {
   bs::Transform* ext = extenderArm.Get();
   if (!ext) return;
   const float step = kExtendSpeed * bs::Time::smoothDeltaTime();
   if (isPlusExtend && ext->localPosition().x < kExtendedX) {
-    PlayOnce(extensionSound);
+    PlayExtension();
     bs::Vector3 p = ext->localPosition();
     ext->SetLocalPosition({p.x + step, p.y, p.z});
   }
   if (isMinusExtend && ext->localPosition().x >= kRetractedX) {
-    PlayOnce(extensionSound);
+    PlayExtension();
     bs::Vector3 p = ext->localPosition();
     ext->SetLocalPosition({p.x - step, p.y, p.z});
   }

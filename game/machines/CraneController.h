@@ -48,6 +48,8 @@ class CraneController : public bs::Behaviour {
  private:
   bs::AudioSource* ButtonSound() const;
   void PlayOnce(const bs::AudioClipRef& clip) const;
+  void PlayExtension();
+  float extensionUntil_ = 0;
   bool isMinusExtend = false;
   bool isDownArm = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -82,6 +83,21 @@ TEST_F(Crane, ExtenderMovesOnlyWhileItsButtonIsHeldAndSounds) {
   crane->OnExtenderDown(true);
   Frames(50);
   EXPECT_NEAR(ExtenderX(), -51, 1e-3);
+}
+
+TEST_F(Crane, ExtensionSoundPlaysOnWhileMovingWithoutPilingUpVoices) {
+  auto& audio = engine->GetSystem<AudioSystem>();
+  crane->extensionSound = AudioClip::Tone(440, 0.5f);
+  PlaceExtender(-50);
+  crane->OnExtenderUp(true);
+  Frames(100);  // two seconds of movement: four half-second sounds back to back
+  EXPECT_EQ(audio.PlayCount(crane->extensionSound), 4);
+  EXPECT_LE(audio.activeVoiceCount(), 2);
+  crane->OnExtenderUp(false);
+  PlaceExtender(-11);  // past the far end: holding extend moves nothing and stays quiet
+  crane->OnExtenderUp(true);
+  Frames(50);
+  EXPECT_EQ(audio.PlayCount(crane->extensionSound), 4);
 }
 
 TEST_F(Crane, RopeLengthFollowsTheSliderAsANegativeScale) {
