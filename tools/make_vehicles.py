@@ -12,10 +12,14 @@ by the functions at the end, for whichever scene shows the vehicle.
 """
 import os
 import struct
+import sys
 import zlib
 
-from make_gameplay import (BLUE, DARK, GREEN, ORANGE, RED, ROOT, SKY, WHITE, YELLOW, bind,
-                           box, dump, image, obj, rect, shape, stretch)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen import (BLUE, DARK, GREEN, ORANGE, RED, SKY, WHITE, YELLOW, bind,  # noqa: E402
+                      box, image, obj, rect, shape, stretch, write_prefab)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 VEHICLE_LAYER = 9
 TOOL_LAYER = 14
@@ -651,7 +655,7 @@ def arrow_pad(name):
 def main():
     track_texture()
     for file, make in PREFABS.items():
-        dump({"object": make()}, os.path.join(ROOT, "content", "prefabs", file))
+        write_prefab(os.path.join(ROOT, "content", "prefabs", file), make())
 
 
 if __name__ == "__main__":

@@ -9,11 +9,18 @@ The buttons along the top choose the machine to drive; its camera and its contro
 with it. Run tools/make_vehicles.py first when a vehicle changed.
 """
 import os
+import sys
 
-from make_gameplay import (BLUE, DARK, GRASS, GREEN, ORANGE, RED, ROOT, SAND, WHITE, WOOD,
-                           YELLOW, bind, box, dump, image, label, obj, rect, shape, show,
-                           stretch)
-from make_vehicles import arrow_pad, crane_panel, hold_button
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen import (BLUE, DARK, GRASS, GREEN, ORANGE, SAND, WHITE, WOOD,  # noqa: E402
+                      YELLOW, bind, box, image, label, obj, rect, shape, show, stretch,
+                      write_scene)
+from make_vehicles import (EXTENDER_START, RAIL_SCALE, RAIL_Z, ROOT, arrow_pad,  # noqa: E402
+                           crane_panel, hold_button)
+
+# The sky of the house site, so the yard looks like the game.
+SKYBOX = {"shader": "Skybox/Gradient", "top": "#2F7FE0", "horizon": "#D6EEFF",
+          "bottom": "#9CB88A", "exponent": 0.8}
 
 GROUND_Y = 0.0
 ROW_Z = 0.0
@@ -45,7 +52,7 @@ START = "Crane"
 
 # The crane's extender starts at local x -50 and its mark lies under local x -20: 15 s of
 # holding the extend button, then the rope let out to 5.5 sets the load down on the mark.
-from make_vehicles import EXTENDER_START as CRANE_EXTENDER_START  # noqa: E402
+CRANE_EXTENDER_START = EXTENDER_START
 CRANE_MARK_X = -20.0
 
 
@@ -57,7 +64,6 @@ def slot_x(name):
 
 
 def crane_hook_z(extender_x):
-    from make_vehicles import RAIL_SCALE, RAIL_Z
     return ROW_Z + RAIL_Z + RAIL_SCALE * extender_x
 
 
@@ -299,8 +305,7 @@ def canvas():
 
 
 def scene():
-    from make_gameplay import SKYBOX
-    return {"objects": [
+    return [
         obj("Environment", [{"type": "RenderEnvironment", "skybox": SKYBOX,
                              "ambientLight": [0.55, 0.58, 0.65, 1], "fog": True,
                              "fogColor": "#D6EEFF", "fogStartDistance": 90,
@@ -314,11 +319,11 @@ def scene():
         vehicles(),
         cameras(),
         canvas(),
-    ]}
+    ]
 
 
 def main():
-    dump(scene(), os.path.join(ROOT, "content", "scenes", "Yard.json"))
+    write_scene(os.path.join(ROOT, "content", "scenes", "Yard.json"), scene())
 
 
 if __name__ == "__main__":
