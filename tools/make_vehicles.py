@@ -619,11 +619,11 @@ def crane_panel(crane_path, base, slider_name="RopeSlider"):
     cc = "CraneController"
     dyn = {"target": crane_path, "component": cc, "op": "OnExtenderUp", "dynamic": True}
     return obj("CraneControls", [stretch()], [
-        hold_button("Extend", (-130, 420), (150, 150), GREEN, "arrow_right", (1, 0),
+        hold_button("Extend", (-230, 480), (140, 140), GREEN, "arrow_right", (1, 0),
                     changed=[dyn]),
-        hold_button("Retract", (-300, 420), (150, 150), ORANGE, "arrow_left", (1, 0),
+        hold_button("Retract", (-390, 480), (140, 140), ORANGE, "arrow_left", (1, 0),
                     changed=[dict(dyn, op="OnExtenderDown")]),
-        obj(slider_name, [rect((1, 0.5), pos=(-90, 40), size=(70, 420)),
+        obj(slider_name, [rect((1, 0.5), pos=(-70, 90), size=(60, 400)),
                           image("panel", "#FFFFFF88", sliced=True),
                           {"type": "Slider", "minValue": 1, "maxValue": 6, "value": 2,
                            "direction": "TopToBottom",
@@ -633,7 +633,7 @@ def crane_panel(crane_path, base, slider_name="RopeSlider"):
             obj("Fill", [rect((0, 0), (1, 1), size=(0, 0)), image(None, "#2E86DE99",
                                                                    raycast=False)]),
             obj("Area", [rect((0, 0), (1, 1), size=(0, -60))], [
-                obj("Handle", [rect(size=(110, 70)), image("circle", YELLOW)]),
+                obj("Handle", [rect(size=(90, 60)), image("circle", YELLOW)]),
             ]),
         ]),
     ], active=False)

@@ -250,7 +250,7 @@ def chooser():
         buttons.append(obj("Choose_" + name, [
             rect((0.5, 1), pos=(x, -40), size=(w - 6, 60)), image("button", color, sliced=True),
             {"type": "Button", "onClick": choose_bindings(name), "pressedColor": "#C8C8C8"}], [
-            label("Label", text, 20, WHITE, (w - 10, 56)),
+            label("Label", text, 18 if len(text) > 7 else 20, WHITE, (w - 8, 56)),
         ]))
     overview = obj("Choose_Overview", [
         rect((0.5, 1), pos=(0, -110), size=(200, 56)), image("button", GREEN, sliced=True),

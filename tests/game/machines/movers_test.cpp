@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/ScreenFader.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
@@ -16,6 +17,7 @@
 #include "game/machines/MoveManager.h"
 #include "game/machines/MoveObject.h"
 #include "game/machines/Player.h"
+#include "game/machines/Testing.h"
 #include "game/machines/VehicleChainRotation.h"
 #include "tests/support/EngineFixture.h"
 
@@ -264,6 +266,31 @@ TEST_F(Movers, LevelSixUsesItsOwnChainHidden) {
   EXPECT_TRUE(six->activeSelf());
   ASSERT_EQ(c.player->arrowPointing.size(), 1u) << "the usual chain is not used in level 6";
   EXPECT_EQ(c.player->arrowPointing[0].Get(), six);
+}
+
+// --- Testing (the truck's tipper played backwards) ------------------------------------------
+
+TEST_F(Movers, ReverseTipPlaysTheTruckBackStateFromItsEndBackwards) {
+  GameObject* truck = GameObject::Create("Truck");
+  GameObject* bed = GameObject::Create("Bed");
+  bed->transform()->SetParent(truck->transform());
+  auto* anim = truck->AddComponent<Animator>();
+  AnimationClip tip;
+  tip.length = 1;
+  tip.Add("Bed", AnimProperty::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 2, 0}}});
+  anim->AddState("Idle", AnimationClip{});
+  anim->AddState("TruckBack", tip);
+  anim->SetEnabled(false);
+  auto* t = truck->AddComponent<game::Testing>();
+  t->truckAnimator = anim;
+  Frame();
+  EXPECT_TRUE(anim->enabled()) << "switched on at start";
+  t->ReverseAnimattion();
+  EXPECT_TRUE(log->Contains("Invoked"));
+  EXPECT_EQ(anim->speed, -1);
+  EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("TruckBack"));
+  Frames(25);
+  EXPECT_NEAR(bed->transform()->localPosition().y, 1, 0.1f) << "half way back down";
 }
 
 // --- Tap to place ---------------------------------------------------------------------------
