@@ -4,10 +4,9 @@
 
 namespace game {
 
-[[maybe_unused]] static const bool kUpdateTypeNames =
-    bs::Registry::RegisterEnum<UpdateType>({{"Update", UpdateType::Update},
-                                            {"LateUpdate", UpdateType::LateUpdate},
-                                            {"FixedUpdate", UpdateType::FixedUpdate}});
+BS_REGISTER_ENUM(UpdateType, {{"Update", UpdateType::Update},
+                              {"LateUpdate", UpdateType::LateUpdate},
+                              {"FixedUpdate", UpdateType::FixedUpdate}});
 
 BS_REGISTER_RECORD(CameraState) {
   r.Field("id", &CameraState::id);
