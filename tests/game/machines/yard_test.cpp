@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicles/CarController.h"
+#include "game/cameras/CameraManager.h"
 #include "game/core/GameManager.h"
 #include "game/machines/CraneController.h"
 #include "game/machines/MoveMachine.h"
@@ -150,6 +151,23 @@ TEST_F(Yard, ChoosingAMachineHandsItTheControlsCameraAndPanel) {
       }
     }
   }
+}
+
+TEST_F(Yard, LookAroundHandsTheViewToTheOrbitRigThatTurnsBySwiping) {
+  Tap("Canvas/Chooser/Choose_Overview");
+  GameObject* rigObj = GameObject::Find("Cameras/OverviewRig");
+  ASSERT_TRUE(rigObj);
+  for (const std::string& v : kRow) EXPECT_FALSE(GameObject::Find("Cameras/Cam_" + v)) << v;
+  EXPECT_FALSE(GameObject::Find("Canvas/Panels/DriveControls"));
+  auto* rig = rigObj->GetComponent<game::CameraManager>();
+  ASSERT_TRUE(rig && rig->ready());
+  EXPECT_EQ(Camera::main(), rigObj->GetComponentInChildren<Camera>());
+  VirtualInput::SetAxis("Mouse X", 1);
+  Frames(20);
+  VirtualInput::SetAxis("Mouse X", 0);
+  Frames(100);
+  EXPECT_GT(rig->lookAngle(), 50);
+  EXPECT_NEAR(rigObj->transform()->eulerAngles().y, rig->lookAngle(), 0.5f);
 }
 
 TEST_F(Yard, DrivePedalsMoveOnlyTheChosenCar) {
