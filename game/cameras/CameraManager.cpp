@@ -10,7 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace game {

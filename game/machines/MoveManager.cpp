@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "game/machines/MoveObject.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "game/core/GameManager.h"
 
 namespace game {

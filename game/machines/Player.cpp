@@ -3,7 +3,7 @@
 #include "engine/data/Registry.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "game/core/GameManager.h"
 
 namespace game {

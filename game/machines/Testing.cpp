@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/data/Registry.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 
 namespace game {
 
