@@ -7,13 +7,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/BenchMain.h"
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/vehicles/CarController.h"
@@ -80,4 +81,6 @@ BENCHMARK(BM_HouseLevelFrameDriving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bs::bench::Main(argc, argv);
+}
