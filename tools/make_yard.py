@@ -78,6 +78,9 @@ def vehicles():
                 box("Post", (0, 1.0, -3.6), (0.15, 2.0, 0.15), DARK),
                 box("Board", (0, 2.0, -3.6), (1.6, 0.6, 0.1), YELLOW),
             ], position=(x, 0, ROW_Z)))
+            # The excavator-loader parks in its bay; its own panel and rig come with its levels.
+            out.append({"prefab": "prefabs/ExcavatorLoader.json", "name": "Excavator",
+                        "position": [x, 0.1, ROW_Z]})
             continue
         inst = {"prefab": "prefabs/" + prefab, "name": name,
                 "position": [x, 0.35, ROW_Z]}

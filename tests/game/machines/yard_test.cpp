@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -123,8 +123,9 @@ TEST_F(Yard, LoadsCleanlyWithEveryMachineParkedAndReady) {
       EXPECT_TRUE(c->isTrigger) << c->gameObject()->path();
     }
   }
-  for (const char* prop : {"Yard/DirtPile", "Yard/Tree", "Yard/DrillRock", "Yard/ForkPallet",
-                           "Yard/CraneLoad", "Yard/CraneMark", "Vehicles/ExcavatorSpot"})
+  for (const char* prop :
+       {"Yard/DirtPile", "Yard/Tree", "Yard/DrillRock", "Yard/ForkPallet", "Yard/CraneLoad",
+        "Yard/CraneMark", "Vehicles/ExcavatorSpot", "Vehicles/Excavator"})
     EXPECT_TRUE(GameObject::Find(prop)) << prop;
 }
 
