@@ -59,8 +59,11 @@ TEST_F(Reminders, GoingToTheBackgroundSchedulesEveryReminderOnItsChannel) {
 
 TEST_F(Reminders, ASecondCopyFromASceneOpenedAgainSchedulesNothing) {
   Make(false);
-  MyNotificationScript* copy = Make(false);
-  EXPECT_TRUE(copy->destroyRequested() || copy->gameObject()->destroyRequested());
+  bs::GameObject* go = engine->CreateGameObject("Notifications");
+  go->AddComponent<MyNotificationScript>()->notification = {{Simlies::Bee, 5, "Copy", "Copy"}};
+  bs::Handle<bs::GameObject> copy(go);
+  Frame();
+  EXPECT_FALSE(copy);
   engine->SetApplicationPaused(true);
   EXPECT_EQ(services->notifications->sent.size(), 2u);
 }
