@@ -1,7 +1,6 @@
-// The scenes the game ships, in build order. Index 0 is the consent screen and index 3 the
-// game-play scene (vehicle selection loads it by that index). The start-up scene stands at
-// index 0 and answers for the main menu and level selection too, so the level's menu buttons
-// lead back to it and its Play button starts the house's level.
+// The scenes the game ships, in build order. The start runs through indices 0 and 1 (the
+// consent screen, then the title hand-over that opens the menu); the game-play scene is loaded
+// by its index 3 from the garage, and by name from everywhere else.
 #include "app/Commands.h"
 #include "engine/scene/Scene.h"
 
@@ -9,10 +8,11 @@ namespace app {
 
 void InstallBuildList() {
   bs::SceneManager::SetBuildList({
+      {"Consent", "scenes/Consent.json", nullptr},
       {"Startup", "scenes/Startup.json", nullptr},
-      {"MainMenu", "scenes/Startup.json", nullptr},
-      {"LevelSelection", "scenes/Startup.json", nullptr},
+      {"MainMenu", "scenes/MainMenu.json", nullptr},
       {"GamePlay", "scenes/GamePlay.json", nullptr},
+      {"LevelSelection", "scenes/LevelSelection.json", nullptr},
       // The machine yard: reached only with --scene Yard, never from the menus.
       {"Yard", "scenes/Yard.json", nullptr},
   });

@@ -143,7 +143,7 @@ class GamePlayTest : public ::testing::Test {
 
 TEST_F(GamePlayTest, EveryShippedSceneLoadsAndRunsWithoutErrors) {
   const auto& list = bs::SceneManager::buildList();
-  ASSERT_EQ(list[0].name, "Startup");
+  ASSERT_EQ(list[0].name, "Consent");
   ASSERT_EQ(list[kGamePlay].name, "GamePlay");
   for (int i = 0; i < static_cast<int>(list.size()); ++i) {
     SCOPED_TRACE(list[i].name);
@@ -170,14 +170,15 @@ TEST_F(GamePlayTest, EveryShippedSceneLoadsAndRunsWithoutErrors) {
   }
 }
 
-TEST_F(GamePlayTest, StartupPlayButtonStartsTheFirstHouseLevel) {
+TEST_F(GamePlayTest, HousePanelsFirstButtonStartsTheFirstHouseLevel) {
   bs::PlayerPrefs::SetInt("SelectedMode", 4);
   GameManager::Instance().CurrentLevel = 7;
-  ASSERT_TRUE(engine_->LoadSceneNow(0));
+  ASSERT_TRUE(engine_->LoadSceneNow(bs::SceneManager::BuildIndexOf("LevelSelection")));
   engine_->RunFrames(2, 50);
-  Tap("Menu/PlayButton");
+  Tap("Canvas/ModeSelection/Grid/Site0");
+  Tap("Canvas/HousePanel/Level1");
+  ASSERT_TRUE(RunUntil([&] { return engine_->activeScene().name() == "GamePlay"; }, 8.0, 20));
   engine_->RunFrames(2, 50);
-  EXPECT_EQ(engine_->activeScene().name(), "GamePlay");
   EXPECT_EQ(bs::PlayerPrefs::GetInt("SelectedMode", -1), 0);
   EXPECT_EQ(GameManager::Instance().CurrentLevel, 1);
   GSF_GameController* gc = Controller();
@@ -244,7 +245,7 @@ TEST_F(GamePlayTest, PauseButtonFreezesTheLevelAndResumeGoesOn) {
   EXPECT_TRUE(Active("Minimap"));
 }
 
-TEST_F(GamePlayTest, HomeButtonOfThePausePanelLeadsBackToTheStartScene) {
+TEST_F(GamePlayTest, HomeButtonOfThePausePanelLeadsBackToTheMainMenu) {
   ASSERT_NE(StartHouseLevel(1), nullptr);
   CloseInstructionBox();
   Tap("Canvas/TopBar/PauseButton");
@@ -255,7 +256,7 @@ TEST_F(GamePlayTest, HomeButtonOfThePausePanelLeadsBackToTheStartScene) {
   // The paused level's frozen time and sound do not follow the player into the menu.
   EXPECT_EQ(bs::Time::timeScale(), 1.0f);
   EXPECT_FALSE(bs::AudioListener::pause);
-  EXPECT_TRUE(Active("Menu/PlayButton"));
+  EXPECT_TRUE(Active("Canvas/Play"));
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,0 +1,479 @@
+#!/usr/bin/env python3
+"""Writes the front-end scenes: Consent, Startup (the hand-over to the menu), MainMenu (with the
+profile wizard, the certificate gallery and the grown-up check), LevelSelection and
+PlayerSelection (the garage and its coin store).
+
+    tools/make_frontend.py
+
+Layout rule: every screen is laid out on a 1280 x 720 canvas that scales with the screen (half
+width, half height). From 800 x 600 to 2400 x 1080 the canvas is at least 1108 units wide and
+644 high, so content stays inside a centred 1100 x 640 box; bars hug the corners above it.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen import (BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, WHITE, YELLOW,  # noqa: E402
+                      bind, dump, obj, rect, show, stretch)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+GREY = "#9AA0A8"
+CREAM = "#FFF6DA"
+
+SITES = ["House", "Hospital", "Police Station", "Animal Farm", "Football Stadium",
+         "Space Station", "Ship Port", "Airport", "Castle"]
+SITE_ICONS = ["house", "hospital", "police", "farm", "stadium", "space", "ship", "airport",
+              "castle"]
+SITE_COLORS = ["#F4A259", "#5FB7E5", "#5C7CFA", "#8BC34A", "#43AA8B", "#6C5CE7", "#00A8CC",
+               "#FF7F50", "#B08968"]
+# Order of the site buttons on the panel: the unlock chain, so the next site to open is
+# always the next button.
+CHAIN = [0, 1, 2, 3, 4, 6, 7, 5, 8]
+LOCKS = {1: "hospitalLock", 2: "policeLock", 3: "animalLock", 4: "footballLock",
+         5: "spaceStationLock", 6: "ship_portLock", 7: "airPortLock", 8: "castleLock"}
+# Level panels: field of the panel, field of its buttons, number of buttons (the most levels
+# of the sites that share it).
+PANELS = [("levelSelection", "LevelButtons", "HousePanel", 10),
+          ("levelSelectionHospital", "LevelButtonsHos", "HospitalPanel", 11),
+          ("levelSelectionPolice", "LevelButtonsPolice", "PolicePanel", 11),
+          ("leveselectionAirport", "LevelButtonsAirport", "AirportPanel", 10),
+          ("levelSelectionCastle", "LevelButtonsCastle", "CastlePanel", 10)]
+AVATAR_COUNT = 6
+COUNTRIES = ["Brazil", "France", "Germany", "India", "Italy", "Japan", "Nigeria", "Sweden"]
+TIPS = ["Tip: the green arrow drives forward!",
+        "Tip: park on the yellow spot to finish a job.",
+        "Tip: the map in the corner shows where to go.",
+        "Tip: win levels to open new building sites!",
+        "Tip: every job you finish earns coins for the garage."]
+
+
+# --- Objects ---------------------------------------------------------------------------------
+
+
+
+
+
+
+
+
+
+
+
+def image(sprite=None, color=WHITE, sliced=False, raycast=True, aspect=False):
+    i = {"type": "Image", "color": color}
+    if sprite:
+        i["sprite"] = sprite if sprite.startswith("sprites/") else f"sprites/{sprite}.png"
+    if sliced:
+        i["imageType"] = "Sliced"
+    if not raycast:
+        i["raycastTarget"] = False
+    if aspect:
+        i["preserveAspect"] = True
+    return i
+
+
+def fe(name):
+    return f"sprites/frontend/{name}.png"
+
+
+def text(s, size, color=WHITE, bold=True, align="MiddleCenter", fit=False):
+    t = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align,
+         "raycastTarget": False}
+    if bold:
+        t["fontStyle"] = "Bold"
+    if fit:
+        t.update({"resizeTextForBestFit": True, "resizeTextMinSize": max(14, size // 2),
+                  "resizeTextMaxSize": size})
+    return t
+
+
+def label(name, s, size, color=WHITE, box=(600, 80), pos=(0, 0), amin=(0.5, 0.5), **kw):
+    return obj(name, [rect(amin, pos=pos, size=box), text(s, size, color, **kw)])
+
+
+def pic(name, sprite, pos=(0, 0), size=(100, 100), color=WHITE, active=True, amin=(0.5, 0.5)):
+    return obj(name, [rect(amin, pos=pos, size=size), image(sprite, color, raycast=False,
+                                                            aspect=True)], active=active)
+
+
+CLICK = bind("Sounds/Click", "AudioSource", "Play")
+
+
+def button(name, pos, size, color, clicks, caption=None, icon=None, amin=(0.5, 0.5),
+           active=True, font=None, extra=None):
+    """A big rounded button: an optional picture at the left (or centred) and a caption."""
+    children = []
+    w, h = size
+    if icon:
+        isz = h * 0.7
+        ipos = (0, 0) if not caption else (-w / 2 + isz * 0.5 + 18, 0)
+        children.append(pic("Icon", icon, ipos, (isz, isz)))
+    if caption:
+        tx = (isz * 0.5 + 8) if icon else 0
+        tw = w - (isz + 40 if icon else 30)
+        children.insert(0, label("Label", caption, font or int(h * 0.36), WHITE, (tw, h - 10),
+                                 (tx, 2), fit=True))
+    children += extra or []
+    return obj(name, [rect(amin, pos=pos, size=size), image("button", color, sliced=True),
+                      {"type": "Button", "onClick": [CLICK] + clicks,
+                       "pressedColor": "#C8C8C8"}], children, active=active)
+
+
+def round_button(name, pos, color, icon, clicks, amin, size=100):
+    return obj(name, [rect(amin, pos=pos, size=(size, size)), image("circle", color),
+                      {"type": "Button", "onClick": [CLICK] + clicks,
+                       "pressedColor": "#C8C8C8"}],
+               [pic("Icon", f"sprites/{icon}.png", (0, 0), (size * 0.55, size * 0.55))])
+
+
+def veil(name, children, active=False, color="#0B1E33AA", extra=None):
+    """A full-screen panel that takes every tap, so nothing under it can be pressed."""
+    return obj(name, [stretch(), image(None, color)] + (extra or []), children, active=active)
+
+
+def card(name, size, children, color=WHITE, pos=(0, 0)):
+    return obj(name, [rect(pos=pos, size=size), image("panel", color, sliced=True)], children)
+
+
+def sounds():
+    return obj("Sounds", [], [
+        obj("Click", [{"type": "AudioSource", "clip": "synth:chime", "playOnAwake": False,
+                       "volume": 0.35}]),
+        obj("Music", [{"type": "AudioSource", "clip": "synth:music_loop", "loop": True,
+                       "volume": 0.25}]),
+    ])
+
+
+def diorama():
+    with open(os.path.join(ROOT, "content", "prefabs", "SiteDiorama.json")) as f:
+        return json.load(f)["object"]["children"]
+
+
+def camera_only(color="#7EC8F2"):
+    return [obj("Main Camera", [{"type": "Camera", "clearFlags": "SolidColor",
+                                 "backgroundColor": color}])]
+
+
+def loading_panel(name, title, extra_children=None, tips=True, active=False):
+    """The loading panel: a title, a truck driving across and a tip for the child."""
+    path = f"Canvas/{name}"
+    kids = [label("Title", title, 72, WHITE, (1000, 100), (0, 150)),
+            obj("Road", [rect(pos=(0, -60), size=(1000, 16)), image(None, "#34383D",
+                                                                    raycast=False)]),
+            obj("Track", [rect(pos=(0, 0), size=(1000, 10))], [
+                pic("Truck", fe("truck_side"), (-450, 0), (150, 150)),
+            ]),
+            pic("Coin", fe("coin"), (0, -160), (70, 70)),
+            label("Tip", TIPS[0], 38, WHITE, (1000, 70), (0, -240), fit=True)]
+    kids += extra_children or []
+    comps = [{"type": "LoadingTips", "tipText": f"{path}/Tip", "tips": TIPS if tips else [],
+              "machine": f"{path}/Track/Truck", "travel": 900, "speed": 200,
+              "pulse": f"{path}/Coin"}]
+    return veil(name, kids, color="#2E86DEF2", extra=comps, active=active)
+
+
+def gate_panel(owner_path):
+    """The grown-up check in front of links: a sum written in words and three answers."""
+    g = f"{owner_path}/Gate"
+    answers = []
+    for i in range(3):
+        answers.append(button(f"Answer{i}", (-220 + 220 * i, -60), (180, 110), BLUE,
+                              [bind(g, "ParentGate", "Answer", i)], caption="0", font=54))
+    return veil("Gate", [card("Card", (900, 420), [
+        label("Heading", "For grown-ups", 50, INK, (800, 70), (0, 150)),
+        label("Question", "", 40, INK, (820, 100), (0, 60), fit=True),
+        *answers,
+        round_button("Close", (-50, -50), RED, "icon_close", [bind(g, "ParentGate", "Close")],
+                     (1, 1), 90),
+    ], color=CREAM)], extra=[{"type": "ParentGate", "panel": g, "question": f"{g}/Card/Question",
+                              "answers": [f"{g}/Card/Answer{i}" for i in range(3)]}])
+
+
+def canvas(children, sort=0):
+    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720],
+                           "sortingOrder": sort}], children)
+
+
+def scene(objects):
+    return {"objects": objects}
+
+
+# --- Consent ---------------------------------------------------------------------------------
+
+def consent_scene():
+    c = "Canvas/Consent"
+    dialog = card("Dialog", (1000, 560), [
+        label("Heading", "Hello, grown-ups!", 56, INK, (900, 80), (0, 210)),
+        label("Body", "Build Site keeps your child's progress on this device. Please read our "
+                      "privacy policy and terms, then tap I agree.", 34, INK, (880, 150),
+              (0, 90), bold=False, fit=True),
+        button("Privacy", (-230, -40), (400, 100), BLUE,
+               [bind(c, "ConsentScript", "openPrivacyPolicy")], caption="Privacy policy"),
+        button("Terms", (230, -40), (400, 100), BLUE,
+               [bind(c, "ConsentScript", "openTermPolicy")], caption="Terms"),
+        button("No", (-230, -185), (400, 120), GREY, [bind(c, "ConsentScript", "No")],
+               caption="Not now"),
+        button("Yes", (230, -185), (400, 120), GREEN, [bind(c, "ConsentScript", "Yes")],
+               caption="I agree", icon="sprites/icon_check.png"),
+    ], color=CREAM)
+    # The dialogue must be the first child of the consent object; the object comes after the
+    # loading panel so that it draws on top.
+    consent = obj("Consent", [stretch(), {"type": "ConsentScript", "nextSceneIndex": 1,
+                                          "LoadingScreen": "Canvas/LoadingScreen",
+                                          "gate": f"{c}/Gate"}],
+                  [veil("Dialog", [dialog], active=False, color="#0B1E3366"), gate_panel(c)])
+    root = canvas([loading_panel("LoadingScreen", "Build Site", tips=False, active=True), consent])
+    return scene(camera_only() + [root, sounds()])
+
+
+# --- Start-up hand-over ----------------------------------------------------------------------
+
+def startup_scene():
+    ui = canvas([
+        obj("Title", [rect((0.5, 1), pos=(0, -110), size=(760, 160)),
+                      image("panel", BLUE, sliced=True, raycast=False)],
+            [label("Text", "Build Site", 104, WHITE, (740, 150))]),
+        obj("Loading", [rect((0.5, 0), pos=(0, 110), size=(1000, 160))], [
+            obj("Track", [rect(pos=(0, 0), size=(900, 10))], [
+                pic("Truck", fe("truck_side"), (-450, 0), (140, 140))]),
+            label("Text", "Getting the machines ready...", 40, WHITE, (1000, 60), (0, -70)),
+        ], ),
+    ])
+    ui["components"].append({"type": "LoadingTips", "tips": [], "machine":
+                             "Canvas/Loading/Track/Truck", "travel": 900, "speed": 160})
+    handover = obj("Handover", [{"type": "off"}])
+    # The ad facade and the reminders start here and live for the whole process.
+    services = [{"prefab": "prefabs/AdsManager.json", "name": "AdsManager"},
+                {"prefab": "prefabs/Reminders.json", "name": "Reminders"}]
+    return scene(diorama() + [ui, handover] + services)
+
+
+# --- Main menu -------------------------------------------------------------------------------
+
+def menu_scene():
+    m = "Menu"
+    mm = bind(m, "GSF_MainMenu", "PlayBtn")
+    overlays = ["Canvas/Certificates", "Canvas/Settings", "Canvas/ResetConfirm"]
+    profile = obj("Profile", [rect((0, 1), pos=(200, -75), size=(370, 120)),
+                              image("panel", "#FFFFFFE6", sliced=True, raycast=False)], [
+        obj("Avatars", [rect((0, 0.5), pos=(65, 0), size=(100, 100))],
+            [pic(f"Avatar{i}", fe(f"avatar{i}"), size=(100, 100), active=False)
+             for i in range(AVATAR_COUNT)]),
+        obj("Flags", [rect((0, 0.5), pos=(160, -24), size=(64, 48))],
+            [pic(f"Flag{i}", fe(f"flag{i}"), size=(64, 64), active=False)
+             for i in range(len(COUNTRIES))]),
+        label("Name", "Guest", 40, INK, (200, 60), (90, 20), fit=True),
+    ])
+    help_panel = veil("HelpScreen", [card("Card", (1000, 560), [
+        label("Heading", "How to play", 56, INK, (900, 80), (0, 220)),
+        pic("Arrows", "sprites/arrow_up.png", (-380, 90), (110, 110), GREEN),
+        label("Drive", "Hold the big arrows to drive.", 38, INK, (640, 90), (60, 90),
+              align="MiddleLeft", fit=True),
+        pic("Star", "sprites/star.png", (-380, -40), (110, 110), YELLOW),
+        label("Jobs", "Bring loads to the green place and park on the yellow spot.", 38,
+              INK, (640, 110), (60, -40), align="MiddleLeft", fit=True),
+        pic("Lock", fe("level_locked"), (-380, -170), (110, 110)),
+        label("Open", "Win levels to open new sites!", 38, INK, (640, 90), (60, -170),
+              align="MiddleLeft", fit=True),
+        round_button("Close", (-50, -50), RED, "icon_close", [show("Canvas/HelpScreen", False)],
+                     (1, 1), 96),
+    ], color=CREAM)])
+    exit_dialogue = veil("ExitDialogue", [card("Card", (820, 420), [
+        label("Heading", "Leave the game?", 60, INK, (760, 100), (0, 100)),
+        button("No", (-190, -80), (320, 130), GREEN, [show("Canvas/ExitDialogue", False)],
+               caption="Stay", icon="sprites/icon_play.png"),
+        button("Yes", (190, -80), (320, 130), RED, [bind(m, "GSF_MainMenu", "Exit")],
+               caption="Leave", icon="sprites/icon_close.png"),
+    ], color=CREAM)])
+    settings = veil("Settings", [card("Card", (860, 520), [
+        label("Heading", "For grown-ups", 56, INK, (780, 80), (0, 190)),
+        button("RateUs", (0, 80), (560, 100), BLUE, [bind(m, "GSF_MainMenu", "ShowRateUs")],
+               caption="Rate the game", icon="sprites/star.png"),
+        button("MoreGames", (0, -35), (560, 100), PURPLE,
+               [bind(m, "GSF_MainMenu", "MoreFunBtn")], caption="More games",
+               icon="sprites/icon_play.png"),
+        button("Reset", (0, -150), (560, 100), RED, [show("Canvas/ResetConfirm", True)],
+               caption="Start over", icon="sprites/icon_retry.png"),
+        round_button("Close", (-50, -50), RED, "icon_close", [show("Canvas/Settings", False)],
+                     (1, 1), 96),
+    ], color=CREAM)])
+    reset_confirm = veil("ResetConfirm", [card("Card", (860, 440), [
+        label("Heading", "Start the house again from level 1?", 46, INK, (780, 150), (0, 100),
+              fit=True),
+        button("No", (-200, -100), (340, 130), GREEN, [show("Canvas/ResetConfirm", False)],
+               caption="Keep it"),
+        button("Yes", (200, -100), (340, 130), RED,
+               [bind(m, "GSF_MainMenu", "ResetSaveData"), show("Canvas/ResetConfirm", False),
+                show("Canvas/Settings", False)], caption="Start over"),
+    ], color=CREAM)])
+    ui = canvas([
+        obj("Title", [rect((0.5, 0.5), pos=(0, 150), size=(680, 120)),
+                      image("panel", BLUE, sliced=True, raycast=False)],
+            [label("Text", "Build Site", 90, WHITE, (660, 114))]),
+        profile,
+        round_button("ExitButton", (-65, -65), RED, "icon_close",
+                     [show("Canvas/ExitDialogue", True)], (1, 1)),
+        round_button("HelpButton", (-180, -65), BLUE, "icon_help",
+                     [show("Canvas/HelpScreen", True)], (1, 1)),
+        button("GrownUps", (-360, -65), (200, 90), GREY, [show("Canvas/Settings", True)],
+               caption="Grown-ups", amin=(1, 1), font=30),
+        button("Play", (0, 0), (460, 170), GREEN, [mm], caption="PLAY",
+               icon="sprites/icon_play.png", font=84),
+        button("House", (-370, -190), (330, 140), ORANGE,
+               [bind(m, "GSF_MainMenu", "HouseDesignDirect")], caption="My House",
+               icon=fe("site_house"), font=44),
+        button("Garage", (0, -190), (330, 140), PURPLE, [bind(m, "GSF_MainMenu", "OpenGarage")],
+               caption="Garage", icon=fe("truck_side"), font=44, active=False),
+        button("CertificatesButton", (370, -190), (330, 140), BLUE,
+               [show("Canvas/Certificates", True)], caption="Awards",
+               icon=fe("certificate0"), font=44),
+        help_panel, exit_dialogue, settings, reset_confirm,
+        certificate_gallery(),
+        gate_panel("Canvas"),
+        loading_panel("LoadingScreen", "Let's go!"),
+    ])
+    menu = obj(m, [{"type": "GSF_MainMenu", "NextScene": "LevelSelection",
+                    "HelpScreen": "Canvas/HelpScreen", "ExitDialogue": "Canvas/ExitDialogue",
+                    "LoadingScreen": "Canvas/LoadingScreen", "gate": "Canvas/Gate",
+                    "overlays": overlays,
+                    "GarageScene": "PlayerSelection"}])
+    return scene(diorama() + [ui, menu, sounds()])
+
+
+def certificate_gallery():
+    g = "Canvas/Certificates"
+    btns = []
+    for i in range(9):
+        x = -420 + (i % 3) * 150
+        y = 130 - (i // 3) * 150
+        btns.append(obj(f"Cert{i}", [rect(pos=(x, y), size=(136, 136)),
+                                     image("panel", SITE_COLORS[CHAIN[i]], sliced=True),
+                                     {"type": "Button", "onClick": [
+                                         CLICK, bind(g, "CertificateHandler", "SelectCertificate",
+                                                     i)], "pressedColor": "#C8C8C8"}], [
+            pic("Icon", fe("site_" + SITE_ICONS[CHAIN[i]]), size=(100, 100)),
+            obj("Highlight", [rect(pos=(0, 0), size=(156, 156)),
+                              image(fe("ring"), YELLOW, raycast=False)], active=False),
+            obj("Lock", [stretch(), image("panel", "#1D3557B0", sliced=True)],
+                [pic("Padlock", fe("level_locked"), size=(90, 90))]),
+        ]))
+    return veil("Certificates", [card("Card", (1100, 600), [
+        label("Heading", "My awards", 52, INK, (460, 70), (-270, 250)),
+        *btns,
+        obj("Big", [rect(pos=(250, -20), size=(520, 390)),
+                    image(fe("certificate0"), WHITE, raycast=False, aspect=True)],
+            active=False),
+        label("Hint", "Win a site's levels to earn its award!", 34, INK, (480, 120),
+              (250, -20), fit=True),
+        round_button("Close", (-50, -50), RED, "icon_close",
+                     [show("Canvas/Certificates", False)], (1, 1), 96),
+    ], color=CREAM)], extra=[{
+        "type": "CertificateHandler",
+        "certificateBtns": [f"{g}/Card/Cert{i}" for i in range(9)],
+        "certificateImg": f"{g}/Card/Big",
+        "modeCertificateImgs": [fe(f"certificate{i}") for i in range(9)],
+        "selectedHighlighters": [f"{g}/Card/Cert{i}/Highlight" for i in range(9)],
+        "certificateLocks": [f"{g}/Card/Cert{i}/Lock" for i in range(9)],
+        "hint": f"{g}/Card/Hint",
+    }])
+
+
+# --- Level selection -------------------------------------------------------------------------
+
+def level_panel(panel_name, field, count):
+    path = f"Canvas/{panel_name}"
+    btns = []
+    for i in range(count):
+        row, col = divmod(i, 6)
+        in_row = min(6, count - row * 6)
+        x = (col - (in_row - 1) / 2) * 170
+        y = 95 - row * 190
+        btns.append(obj(f"Level{i + 1}", [rect(pos=(x, y), size=(150, 150)),
+                                          image(fe("level_locked")),
+                                          {"type": "Button", "onClick": [
+                                              CLICK, bind("LevelSelection", "GSF_LevelSelection",
+                                                          "PlayLevel", i + 1)],
+                                           "pressedColor": "#C8C8C8"}], [
+            label("Label", str(i + 1), 72, WHITE, (140, 120), (0, 4)),
+            obj("Won", [rect((1, 1), pos=(-14, -14), size=(64, 64)),
+                        image("star", YELLOW, raycast=False)], active=False),
+        ]))
+    return obj(panel_name, [rect(pos=(0, -40), size=(1100, 480))], btns, active=False), \
+        [f"{path}/Level{i + 1}" for i in range(count)]
+
+
+def site_button(index, mode):
+    col, row = index % 3, index // 3
+    x = (col - 1) * 360
+    y = 115 - row * 155
+    lock = []
+    if mode in LOCKS:
+        # The lock takes the tap, so a closed site cannot be chosen; the name stays readable.
+        # Its own empty button keeps the tap from reaching the site button underneath.
+        lock = [obj("Lock", [stretch(), image("panel", "#1D355799", sliced=True),
+                             {"type": "Button", "transition": "None", "onClick": []}], [
+            pic("Padlock", fe("level_locked"), (115, 0), (100, 100))])]
+    return button(f"Site{mode}", (x, y), (340, 140), SITE_COLORS[mode],
+                  [bind("LevelSelection", "GSF_LevelSelection", "SelectMode", mode)],
+                  caption=SITES[mode], icon=fe("site_" + SITE_ICONS[mode]), font=40, extra=lock)
+
+
+def level_selection_scene():
+    ls = "LevelSelection"
+    panels, fields = [], {}
+    for field, buttons_field, name, count in PANELS:
+        p, paths = level_panel(name, buttons_field, count)
+        panels.append(p)
+        fields[field] = f"Canvas/{name}"
+        fields[buttons_field] = paths
+    sites = obj("ModeSelection", [stretch()], [
+        label("Title", "Choose a building site", 56, WHITE, (800, 90), (0, -60), amin=(0.5, 1)),
+        round_button("Back", (65, -65), ORANGE, "icon_home",
+                     [bind(ls, "GSF_LevelSelection", "BackBtn")], (0, 1)),
+        obj("Grid", [rect(pos=(0, -40), size=(1100, 500))],
+            [site_button(i, mode) for i, mode in enumerate(CHAIN)]),
+    ])
+    ui = canvas([
+        sites,
+        *panels,
+        obj("LevelBar", [stretch()], [
+            obj("Heading", [rect((0.5, 1), pos=(0, -62), size=(700, 100)),
+                            image("panel", "#1D3557CC", sliced=True, raycast=False)], [
+                pic("Icon", fe("site_house"), (-290, 0), (86, 86)),
+                label("Title", "House", 52, WHITE, (520, 90), (40, 0), fit=True),
+            ]),
+            round_button("Back", (65, -65), ORANGE, "arrow_left",
+                         [bind(ls, "GSF_LevelSelection", "BackToSites")], (0, 1)),
+        ], active=False),
+        obj("FillBarHolder", [rect(pos=(0, 0), size=(10, 10))], [
+            obj("FillBar", [rect(pos=(0, 0), size=(10, 10)), {"type": "Slider",
+                                                               "interactable": False}])]),
+        loading_panel("LoadingScreen", "Off to the site!"),
+    ])
+    comp = {"type": "GSF_LevelSelection", "PreviousScene": "MainMenu", "NextScene": "GamePlay",
+            "LoadingScreen": "Canvas/LoadingScreen", "FillBar": "Canvas/FillBarHolder/FillBar",
+            "Locked": True, "ModeSelection": "Canvas/ModeSelection",
+            "levelselectionBack": "Canvas/LevelBar",
+            "locked": fe("level_locked"), "unlocked": fe("level_open"),
+            "selected": fe("level_next"),
+            "siteTitle": "Canvas/LevelBar/Heading/Title",
+            "siteIcon": "Canvas/LevelBar/Heading/Icon",
+            "siteNames": SITES, "siteIcons": [fe("site_" + s) for s in SITE_ICONS]}
+    comp.update(fields)
+    for mode, f in LOCKS.items():
+        comp[f] = f"Canvas/ModeSelection/Grid/Site{mode}/Lock"
+    return scene(camera_only("#8FD3F4") + [ui, obj(ls, [comp]), sounds()])
+
+
+def main():
+    out = os.path.join(ROOT, "content", "scenes")
+    dump(consent_scene(), os.path.join(out, "Consent.json"))
+    dump(startup_scene(), os.path.join(out, "Startup.json"))
+    dump(menu_scene(), os.path.join(out, "MainMenu.json"))
+    dump(level_selection_scene(), os.path.join(out, "LevelSelection.json"))
+
+
+if __name__ == "__main__":
+    main()
