@@ -261,10 +261,11 @@ def menu_scene():
         obj("Avatars", [rect((0, 0.5), pos=(65, 0), size=(100, 100))],
             [pic(f"Avatar{i}", fe(f"avatar{i}"), size=(100, 100), active=False)
              for i in range(AVATAR_COUNT)]),
-        obj("Flags", [rect((0, 0.5), pos=(160, -24), size=(64, 48))],
-            [pic(f"Flag{i}", fe(f"flag{i}"), size=(64, 64), active=False)
+        obj("Flags", [rect((0, 0.5), pos=(162, -26), size=(56, 56))],
+            [pic(f"Flag{i}", fe(f"flag{i}"), size=(56, 56), active=False)
              for i in range(len(COUNTRIES))]),
-        label("Name", "Guest", 40, INK, (200, 60), (90, 20), fit=True),
+        label("Name", "Guest", 40, INK, (220, 56), (245, 20), amin=(0, 0.5), fit=True,
+              align="MiddleLeft"),
     ])
     help_panel = veil("HelpScreen", [card("Card", (1000, 560), [
         label("Heading", "How to play", 56, INK, (900, 80), (0, 220)),
@@ -332,12 +333,13 @@ def menu_scene():
         help_panel, exit_dialogue, settings, reset_confirm,
         certificate_gallery(),
         gate_panel("Canvas"),
+        wizard_panel(),
         loading_panel("LoadingScreen", "Let's go!"),
     ])
     menu = obj(m, [{"type": "GSF_MainMenu", "NextScene": "LevelSelection",
                     "HelpScreen": "Canvas/HelpScreen", "ExitDialogue": "Canvas/ExitDialogue",
                     "LoadingScreen": "Canvas/LoadingScreen", "gate": "Canvas/Gate",
-                    "overlays": overlays,
+                    "overlays": overlays, "wizard": "Canvas/Wizard",
                     "GarageScene": "PlayerSelection"}])
     return scene(diorama() + [ui, menu, sounds()])
 
@@ -378,6 +380,145 @@ def certificate_gallery():
         "certificateLocks": [f"{g}/Card/Cert{i}/Lock" for i in range(9)],
         "hint": f"{g}/Card/Hint",
     }])
+
+
+# --- Profile wizard --------------------------------------------------------------------------
+
+def input_field(name, path, pos, size, placeholder, content):
+    return obj(name, [rect(pos=pos, size=size), image("panel", WHITE, sliced=True),
+                      {"type": "InputField", "textComponent": f"{path}/{name}/Text",
+                       "placeholder": f"{path}/{name}/Placeholder", "contentType": content,
+                       "characterLimit": 12 if content == "Name" else 3}], [
+        label("Placeholder", placeholder, 40, "#9AA0A8", (size[0] - 30, size[1] - 10),
+              align="MiddleLeft", bold=False),
+        label("Text", "", 42, INK, (size[0] - 30, size[1] - 10), align="MiddleLeft"),
+    ])
+
+
+def wizard_panel():
+    w = "Canvas/Wizard"
+    ps = "ProfileSelection"
+    av_path = f"{w}/AvatarPage/Card"
+    co_path = f"{w}/CountryPage/Card"
+    first = veil("FirstPage", [card("Card", (1000, 560), [
+        label("Heading", "Hello, builder!", 64, INK, (900, 90), (0, 200)),
+        *[pic(f"Face{i}", fe(f"avatar{i}"), (-375 + 150 * i, 40), (130, 130))
+          for i in range(AVATAR_COUNT)],
+        label("Body", "Let's make your builder.", 44, INK, (900, 80), (0, -90), bold=False),
+        button("Next", (0, -200), (360, 120), GREEN, [bind(w, ps, "OnNextNameSelect")],
+               caption="Next", icon="sprites/icon_next.png"),
+    ], color=CREAM)], active=True, color="#7EC8F2")
+    faces = []
+    for i in range(AVATAR_COUNT):
+        x = -420 + 150 * (i % 3)
+        y = 130 - 150 * (i // 3)
+        faces.append(obj(f"Avatar{i}", [rect(pos=(x, y), size=(136, 136)),
+                                        image("circle", "#FFFFFF"),
+                                        {"type": "Button", "onClick": [CLICK],
+                                         "pressedColor": "#C8C8C8"}], [
+            pic("Face", fe(f"avatar{i}"), size=(120, 120)),
+            obj("Selected", [rect(pos=(0, 0), size=(150, 150)),
+                             image(fe("ring"), ORANGE, raycast=False)], active=False),
+        ]))
+    genders = []
+    for i, word in enumerate(["Boy", "Girl"]):
+        genders.append(button(f"Gender{i}", (-390 + 200 * i, -195), (180, 100), BLUE,
+                              [bind(w, ps, "GenderSelect", i)], caption=word, extra=[
+            obj("Mark", [rect((1, 1), pos=(-10, -10), size=(50, 50)),
+                         image("sprites/icon_check.png", GREEN, raycast=False)],
+                active=False)]))
+    avatar_page = veil("AvatarPage", [card("Card", (1100, 620), [
+        label("Heading", "Pick your builder", 54, INK, (700, 80), (-170, 250)),
+        *faces,
+        *genders,
+        *[pic(f"Big{i}", fe(f"avatar{i}"), (300, 190), (150, 150), active=False)
+          for i in range(AVATAR_COUNT)],
+        label("NameLabel", "Name", 34, INK, (160, 60), (120, 75), align="MiddleLeft"),
+        input_field("NameInput", av_path, (330, 75), (300, 90), "Your name", "Name"),
+        label("NameHint", "Type your name", 28, WHITE, (420, 40), (300, 15), bold=False),
+        label("AgeLabel", "Age", 34, INK, (160, 60), (120, -50), align="MiddleLeft"),
+        input_field("AgeInput", av_path, (330, -50), (300, 90), "Your age", "IntegerNumber"),
+        label("AgeHint", "Type your age", 28, WHITE, (420, 40), (300, -110), bold=False),
+        button("Next", (300, -210), (320, 110), GREEN, [bind(w, ps, "OnNextButtonPressed")],
+               caption="Next", icon="sprites/icon_next.png"),
+    ], color=CREAM)], color="#7EC8F2")
+    flags = []
+    for i, country in enumerate(COUNTRIES):
+        x = -445 + 150 * (i % 4)
+        y = 120 - 175 * (i // 4)
+        flags.append(obj(f"Country{i}", [rect(pos=(x, y), size=(140, 160)),
+                                         image("panel", "#FFFFFF", sliced=True),
+                                         {"type": "Button", "onClick": [
+                                             CLICK, bind(w, ps, "SelectCountry", i)],
+                                          "pressedColor": "#C8C8C8"}], [
+            obj("Selected", [rect(pos=(0, 0), size=(156, 176)),
+                             image("panel", ORANGE, sliced=True, raycast=False)], active=False),
+            obj("Back", [rect(pos=(0, 0), size=(140, 160)),
+                         image("panel", "#FFFFFF", sliced=True, raycast=False)]),
+            pic("Flag", fe(f"flag{i}"), (0, 20), (110, 110)),
+            label("Name", country, 26, INK, (136, 40), (0, -55), fit=True),
+        ]))
+    country_page = veil("CountryPage", [card("Card", (1100, 620), [
+        label("Heading", "Where do you live?", 54, INK, (700, 80), (-190, 250)),
+        *flags,
+        *[pic(f"Face{i}", fe(f"avatar{i}"), (300, 170), (150, 150), active=False)
+          for i in range(AVATAR_COUNT)],
+        *[pic(f"SmallFlag{i}", fe(f"flag{i}"), (390, 110), (70, 70), active=False)
+          for i in range(len(COUNTRIES))],
+        label("Name", "", 44, INK, (400, 60), (300, 60), fit=True),
+        label("Age", "", 36, INK, (400, 50), (300, 10), fit=True),
+        *[pic(f"BigFlag{i}", fe(f"flag{i}"), (300, -80), (150, 150), active=False)
+          for i in range(len(COUNTRIES))],
+        button("Next", (300, -210), (320, 110), GREEN,
+               [bind(w, ps, "AfterCountry"), show(f"{w}/CountryPage", False),
+                show(f"{w}/DifficultyPage", True)], caption="Next",
+               icon="sprites/icon_next.png"),
+    ], color=CREAM)], color="#7EC8F2")
+    d = f"{w}/DifficultyPage/Card"
+    choices = []
+    for i, (word, color, icon) in enumerate([("Easy", GREEN, "sprites/star.png"),
+                                             ("Tricky", ORANGE, fe("level_next"))]):
+        choices.append(button(f"Choice{i}", (-230 + 460 * i, 30), (400, 200), color,
+                              [show(f"{d}/Choice{i}/Mark", True),
+                               show(f"{d}/Choice{1 - i}/Mark", False)], caption=word,
+                              icon=icon, font=56, extra=[
+            obj("Mark", [rect((1, 1), pos=(-14, -14), size=(64, 64)),
+                         image("sprites/icon_check.png", WHITE, raycast=False)],
+                active=i == 0)]))
+    difficulty_page = veil("DifficultyPage", [card("Card", (1000, 560), [
+        label("Heading", "How do you like to play?", 54, INK, (900, 80), (0, 200)),
+        *choices,
+        button("Next", (0, -190), (360, 120), GREEN, [bind(w, ps, "NextFromDifficulty")],
+               caption="Let's go!", icon="sprites/icon_play.png"),
+    ], color=CREAM)], color="#7EC8F2")
+    loading = loading_panel("Loading", "Getting ready...", tips=False)
+    comp = {"type": "ProfileSelection",
+            "av": [f"{av_path}/Avatar{i}" for i in range(AVATAR_COUNT)],
+            "selected": [f"{av_path}/Avatar{i}/Selected" for i in range(AVATAR_COUNT)],
+            "selectedav": [f"{av_path}/Big{i}" for i in range(AVATAR_COUNT)],
+            "nameInput": f"{av_path}/NameInput", "ageInput": f"{av_path}/AgeInput",
+            "nameError": f"{av_path}/NameHint", "ageError": f"{av_path}/AgeHint",
+            "GenderSelected": [f"{av_path}/Gender{i}/Mark" for i in range(2)],
+            "avSelectionPanel": f"{w}/AvatarPage", "countrySelectionPanel": f"{w}/CountryPage",
+            "Nameselection": f"{w}/FirstPage", "DifficultyySelection": f"{w}/DifficultyPage",
+            "selectedCountry": [f"{co_path}/Country{i}/Selected" for i in range(len(COUNTRIES))],
+            "showCountry": [f"{co_path}/BigFlag{i}" for i in range(len(COUNTRIES))],
+            "selectedCountrySmall": [f"{co_path}/SmallFlag{i}" for i in range(len(COUNTRIES))],
+            "nameSelected": f"{co_path}/Name", "ageSelected": f"{co_path}/Age",
+            "selectedAvCountryScreen": [f"{co_path}/Face{i}" for i in range(AVATAR_COUNT)],
+            "Loading": f"{w}/Loading",
+            "SelectedAvMainMenu": [f"Canvas/Profile/Avatars/Avatar{i}"
+                                   for i in range(AVATAR_COUNT)],
+            "SelectedCountryMainMenu": [f"Canvas/Profile/Flags/Flag{i}"
+                                        for i in range(len(COUNTRIES))],
+            "nameMainMenu": "Canvas/Profile/Name"}
+    # Loading sits last so it covers the page it interrupts.
+    fix = loading
+    fix["components"][-1]["tipText"] = f"{w}/Loading/Tip"
+    fix["components"][-1]["machine"] = f"{w}/Loading/Track/Truck"
+    fix["components"][-1]["pulse"] = f"{w}/Loading/Coin"
+    return obj("Wizard", [stretch(), comp],
+               [first, avatar_page, country_page, difficulty_page, loading])
 
 
 # --- Level selection -------------------------------------------------------------------------

@@ -12,6 +12,11 @@ namespace {
 
 class MainMenuTest : public FrontendTest {
  protected:
+  // The profile was set up on an earlier run, so the wizard stays closed.
+  void SetUp() override {
+    FrontendTest::SetUp();
+    bs::PlayerPrefs::SetInt("FirstProfile", 1);
+  }
   SaveData SavedRecord() {
     SaveData saved;
     std::string error;

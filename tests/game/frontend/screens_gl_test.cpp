@@ -62,6 +62,10 @@ class ScreensGl : public FrontendTest {
 };
 
 TEST_F(ScreensGl, MainMenuAndItsPanels) {
+  bs::PlayerPrefs::SetInt("FirstProfile", 1);
+  bs::PlayerPrefs::SetInt("SelectedAvatar", 2);
+  bs::PlayerPrefs::SetInt("PlayerCountry", 3);
+  bs::PlayerPrefs::SetString("PlayerName", "Sam");
   bs::PlayerPrefs::SetInt("ModeCertificate0", 1);
   bs::PlayerPrefs::SetInt("ModeCertificate3", 1);
   Open("MainMenu");
@@ -88,6 +92,22 @@ TEST_F(ScreensGl, MainMenuAndItsPanels) {
   Tap("Canvas/Play");
   Shot("menu_loading");
   EXPECT_TRUE(Shown("Canvas/LoadingScreen"));
+}
+
+TEST_F(ScreensGl, ProfileWizardPages) {
+  Open("MainMenu");
+  const std::string w = "Canvas/Wizard/";
+  ExpectButtonDrawn(Shot("wizard_first"), w + "FirstPage/Card/Next");
+  Tap(w + "FirstPage/Card/Next");
+  Tap(w + "AvatarPage/Card/Avatar1");
+  ExpectButtonDrawn(Shot("wizard_avatar"), w + "AvatarPage/Card/Next");
+  Tap(w + "AvatarPage/Card/Next");
+  Shot("wizard_loading");
+  Run(2.3);
+  Tap(w + "CountryPage/Card/Country3");
+  ExpectButtonDrawn(Shot("wizard_country"), w + "CountryPage/Card/Next");
+  Tap(w + "CountryPage/Card/Next");
+  ExpectButtonDrawn(Shot("wizard_difficulty"), w + "DifficultyPage/Card/Choice0");
 }
 
 TEST_F(ScreensGl, SitesAndLevelPanels) {
