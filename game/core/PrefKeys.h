@@ -94,6 +94,12 @@ inline constexpr IntPref isFirstTime1{"isFirstTime1", 0};
 
 // Our own settings. 1: a parent turned ads off; no ad loads or shows.
 inline constexpr IntPref AdsOff{"AdsOff", 0};
+// Looks from the coin store (game/core/Looks.h). "Bought" followed by a store item's key
+// ("BoughtPaint2", "BoughtSky1") reads 1 once that item is bought; the chosen paint and sky are
+// look numbers, 0 for the site's own.
+inline constexpr IntPref BodyPaint{"BodyPaint", 0};
+inline constexpr IntPref LevelSky{"LevelSky", 0};
+inline constexpr const char* BoughtPrefix = "Bought";
 
 // The values the level controller writes when the game-play scene starts. The footpath and
 // repair tallies start afresh too: carried over, they run past the level's pipes and fill the
@@ -175,7 +181,9 @@ inline constexpr std::array kAll{Info(SelectedMode),
                                  Info(Gender),
                                  Info(IsFirstTime),
                                  Info(isFirstTime1),
-                                 Info(AdsOff)};
+                                 Info(AdsOff),
+                                 Info(BodyPaint),
+                                 Info(LevelSky)};
 
 // Writes the store to storage now instead of at the next save or at quit.
 inline bool Flush() {
