@@ -13,6 +13,7 @@ void InstallBuildList() {
       {"MainMenu", "scenes/MainMenu.json", nullptr},
       {"GamePlay", "scenes/GamePlay.json", nullptr},
       {"LevelSelection", "scenes/LevelSelection.json", nullptr},
+      {"PlayerSelection", "scenes/PlayerSelection.json", nullptr},
       // The machine yard: reached only with --scene Yard, never from the menus.
       {"Yard", "scenes/Yard.json", nullptr},
   });

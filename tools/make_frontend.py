@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenegen import (BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, WHITE, YELLOW,  # noqa: E402
-                      bind, dump, obj, rect, show, stretch)
+                      bind, box, dump, obj, rect, shape, show, stretch)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -326,7 +326,7 @@ def menu_scene():
                [bind(m, "GSF_MainMenu", "HouseDesignDirect")], caption="My House",
                icon=fe("site_house"), font=44),
         button("Garage", (0, -190), (330, 140), PURPLE, [bind(m, "GSF_MainMenu", "OpenGarage")],
-               caption="Garage", icon=fe("truck_side"), font=44, active=False),
+               caption="Garage", icon=fe("truck_side"), font=44),
         button("CertificatesButton", (370, -190), (330, 140), BLUE,
                [show("Canvas/Certificates", True)], caption="Awards",
                icon=fe("certificate0"), font=44),
@@ -521,6 +521,204 @@ def wizard_panel():
                [first, avatar_page, country_page, difficulty_page, loading])
 
 
+# --- Garage and coin store -------------------------------------------------------------------
+
+def render_only(node):
+    """A display copy of a vehicle: its meshes, without physics, sound or driving."""
+    keep = {"MeshFilter", "MeshRenderer"}
+    out = dict(node)
+    out["components"] = [c for c in node.get("components", []) if c["type"] in keep]
+    out.pop("tag", None)
+    kids = [render_only(c) for c in node.get("children", []) if c.get("active", True)]
+    if kids:
+        out["children"] = kids
+    else:
+        out.pop("children", None)
+    return out
+
+
+def wheels(xs, zs, y=0.45, r=0.9, color="#34383D"):
+    return [shape(f"Wheel{i}{j}", "Cylinder", (x, y, z), (r, 0.25, r), color,
+                  rotation=(0, 0, 90)) for i, x in enumerate(xs) for j, z in enumerate(zs)]
+
+
+def family_car():
+    return [box("Body", (0, 0.75, 0), (1.9, 0.7, 4.0), RED), box("Cab", (0, 1.35, -0.2),
+                                                                 (1.7, 0.6, 2.2), RED),
+            box("Windows", (0, 1.38, -0.2), (1.72, 0.45, 2.0), SKY)] + \
+        wheels((-0.95, 0.95), (-1.3, 1.3), 0.4, 0.75)
+
+
+def cement_mixer():
+    return [box("Chassis", (0, 0.7, 0), (1.9, 0.35, 5.0), "#34383D"),
+            box("Cab", (0, 1.5, 1.8), (2.0, 1.3, 1.3), BLUE),
+            box("Windscreen", (0, 1.7, 2.46), (1.7, 0.6, 0.04), SKY),
+            shape("Drum", "Cylinder", (0, 1.8, -0.6), (1.8, 1.4, 1.8), "#E8E8E8",
+                  rotation=(75, 0, 0)),
+            shape("Stripe", "Cylinder", (0, 1.8, -0.6), (1.85, 0.2, 1.85), ORANGE,
+                  rotation=(75, 0, 0))] + wheels((-0.95, 0.95), (-1.6, 1.6))
+
+
+def crane():
+    return [box("Tracks", (0, 0.45, 0), (2.6, 0.9, 4.2), "#34383D"),
+            box("Cab", (0, 1.5, 0.3), (2.2, 1.2, 2.4), YELLOW),
+            box("Window", (0.6, 1.7, 1.52), (0.9, 0.6, 0.04), SKY),
+            box("Boom", (-0.5, 3.6, 1.8), (0.5, 0.5, 5.0), ORANGE, rotation=(-40, 0, 0)),
+            box("Weight", (0, 1.6, -1.2), (2.2, 1.0, 0.8), "#9AA3AD")]
+
+
+def floor_grinder():
+    return [box("Body", (0, 0.6, 0), (1.2, 0.7, 1.6), PURPLE),
+            shape("Drum", "Cylinder", (0, 0.3, 0.6), (0.9, 0.5, 0.9), "#9AA3AD",
+                  rotation=(0, 0, 90)),
+            box("Handle", (0, 1.3, -0.9), (1.0, 0.12, 0.12), "#34383D"),
+            box("Bar", (0, 1.0, -0.7), (0.12, 0.7, 0.12), "#34383D")]
+
+
+def painter():
+    return [box("Cart", (0, 0.55, 0), (1.4, 0.6, 2.0), GREEN),
+            shape("Roller", "Cylinder", (0, 1.6, 1.1), (0.5, 0.9, 0.5), WHITE,
+                  rotation=(0, 0, 90)),
+            box("Arm", (0, 1.1, 0.7), (0.15, 1.0, 0.15), "#34383D"),
+            shape("Bucket", "Cylinder", (0, 1.05, -0.5), (0.7, 0.5, 0.7), BLUE)] + \
+        wheels((-0.7, 0.7), (-0.7, 0.7), 0.3, 0.55)
+
+
+# The garage's vehicles: the house's machines in the order its levels bring them, each with
+# the house level that opens it.
+VEHICLES = [
+    ("Family Car", 1, 70, 80, 75, None),
+    ("Cement Mixer", 2, 40, 50, 45, cement_mixer),
+    ("Dump Truck", 3, 55, 60, 65, "truck"),
+    ("Crane", 4, 20, 35, 30, crane),
+    ("Floor Grinder", 5, 15, 90, 25, floor_grinder),
+    ("Painter", 8, 25, 85, 35, painter),
+]
+PAINTS = [("Red", "#E84A4A"), ("Blue", "#2E87DE"), ("Green", "#3DB54A"), ("Purple", "#8F5CD9"),
+          ("Pink", "#FA73B5")]
+SKIES = [("Sunset", "#F27340"), ("Evening", "#1F1F59"), ("Spring", "#73D9F2")]
+
+
+def vehicle_models():
+    import make_gameplay
+    models = []
+    for i, (name, _, _, _, _, build) in enumerate(VEHICLES):
+        if build == "truck":
+            parts = [render_only(make_gameplay.truck())]
+            parts[0]["position"] = [0, 0, 0]
+            parts[0]["name"] = "Truck"
+        else:
+            parts = (build or family_car)()
+        models.append(obj(f"Vehicle{i}", [], parts, active=i == 0))
+    return models
+
+
+def rating_row(name, caption, y):
+    return obj(name, [rect(pos=(0, y), size=(300, 56))], [
+        label("Label", caption, 30, INK, (120, 50), (-85, 0), align="MiddleLeft"),
+        obj("Back", [rect(pos=(60, 0), size=(170, 26)), image("panel", "#D8DEE6", sliced=True,
+                                                              raycast=False)]),
+        obj("Bar", [rect(pos=(60, 0), size=(170, 26)),
+                    {"type": "Image", "color": GREEN, "imageType": "Filled",
+                     "fillMethod": "Horizontal", "fillOrigin": 0, "raycastTarget": False}]),
+    ])
+
+
+def store_panel():
+    st = "Canvas/Store"
+    items, ui_items = [], []
+    goods = [(f"Paint{i + 1}", n, c, 20 + 10 * i, i + 1) for i, (n, c) in enumerate(PAINTS)] + \
+            [(f"Sky{i + 1}", n + " sky", c, 40 + 20 * i, i + 1) for i, (n, c) in enumerate(SKIES)]
+    for k, (key, name, color, price, look) in enumerate(goods):
+        x = -390 + 260 * (k % 4)
+        y = 105 - 215 * (k // 4)
+        path = f"{st}/Card/Item{k}"
+        ui_items.append(obj(f"Item{k}", [rect(pos=(x, y), size=(240, 200)),
+                                         image("panel", "#FFFFFF", sliced=True),
+                                         {"type": "Button", "onClick": [CLICK],
+                                          "pressedColor": "#C8C8C8"}], [
+            label("Name", name, 30, INK, (220, 40), (0, 72), fit=True),
+            obj("Icon", [rect(pos=(0, 5), size=(90, 90)), image(None, color, raycast=False,
+                                                               aspect=True)]),
+            pic("Coin", fe("coin"), (-40, -70), (44, 44)),
+            label("Price", str(price), 36, INK, (100, 50), (20, -70)),
+            obj("Owned", [rect((1, 1), pos=(-24, -24), size=(56, 56)),
+                          image("sprites/icon_check.png", GREEN, raycast=False)],
+                active=False),
+        ]))
+        items.append({"Name": name, "ItemKey": key, "Price": price, "AmountToGive": look,
+                      "Icon": "sprites/circle.png",
+                      "ItemButton": path})
+    return veil("Store", [card("Card", (1100, 620), [
+        label("Heading", "Paint shop", 54, INK, (500, 80), (-270, 250)),
+        pic("Coin", fe("coin"), (230, 250), (64, 64)),
+        label("Coins", "0", 48, INK, (160, 70), (330, 250), align="MiddleLeft"),
+        *ui_items,
+        label("NotEnough", "Win more levels to earn coins!", 34, RED, (700, 50), (0, -265)),
+        round_button("Close", (-50, -50), RED, "icon_close",
+                     [bind(st, "GSF_StoreManager", "CloseStore")], (1, 1), 96),
+    ], color=CREAM)], extra=[{"type": "GSF_StoreManager", "VirtualItems": items,
+                              "Coins": f"{st}/Card/Coins", "notEnough": f"{st}/Card/NotEnough"}])
+
+
+def garage_scene():
+    g = "Garage"
+    stage = [
+        obj("Main Camera", [{"type": "Camera", "fieldOfView": 45, "clearFlags": "SolidColor",
+                             "backgroundColor": "#8FD3F4"}], position=(0, 4.2, -11.5),
+            rotation=(14, 0, 0)),
+        obj("Sun", [{"type": "Light", "color": "#FFF4E0", "intensity": 1.1}],
+            rotation=(50, -30, 0)),
+        shape("Floor", "Cylinder", (0, -0.05, 0), (9, 0.1, 9), "#C9C9C4"),
+        obj("Turntable", [], [shape("Disc", "Cylinder", (0, 0.02, 0), (7, 0.08, 7), "#FFC928")] +
+            vehicle_models(), position=(0, 0, 0), rotation=(0, 30, 0)),
+    ]
+    ps = "GSF_PlayerSelection"
+    ui = canvas([
+        round_button("Back", (65, -65), ORANGE, "icon_home", [bind(g, ps, "BackBtn")], (0, 1)),
+        obj("NameBadge", [rect((0.5, 1), pos=(0, -62), size=(520, 100)),
+                          image("panel", "#1D3557CC", sliced=True, raycast=False)],
+            [label("Name", "", 52, WHITE, (500, 90), fit=True)]),
+        button("StoreButton", (-150, -65), (260, 100), PURPLE, [show("Canvas/Store", True)],
+               amin=(1, 1), extra=[pic("Coin", fe("coin"), (-80, 0), (64, 64)),
+                                   label("Coins", "0", 44, WHITE, (150, 80), (35, 0))]),
+        round_button("Prev", (80, 0), BLUE, "arrow_left", [bind(g, ps, "Previous")], (0, 0.5),
+                     120),
+        round_button("Next", (-80, 0), BLUE, "arrow_right", [bind(g, ps, "Next")], (1, 0.5),
+                     120),
+        card("Ratings", (330, 220), [
+            rating_row("Speed", "Speed", 60), rating_row("Handling", "Turning", 0),
+            rating_row("Acceleration", "Power", -60)], color="#FFFFFFE6", pos=(-380, -200)),
+        label("Info", "", 36, WHITE, (480, 70), (230, -150), fit=True),
+        button("Play", (230, -245), (340, 120), GREEN, [bind(g, ps, "PlayLevel")],
+               caption="PLAY", icon="sprites/icon_play.png", font=60),
+        store_panel(),
+        loading_panel("LoadingScreen", "Off to the site!", extra_children=[
+            obj("FillBar", [rect(pos=(0, -110), size=(700, 36)), image("panel", "#1D3557",
+                                                                        sliced=True),
+                            {"type": "Slider", "interactable": False,
+                             "fillRect": "Canvas/LoadingScreen/FillBar/Fill"}], [
+                obj("Fill", [rect((0, 0), (0, 1), size=(0, 0)),
+                             image("panel", YELLOW, sliced=True, raycast=False)])])]),
+    ])
+    players = []
+    for i, (name, level, speed, handling, accel, _) in enumerate(VEHICLES):
+        players.append({"Name": name, "Info": f"Win house level {level - 1} to drive it!",
+                        "PlayerObject": f"Turntable/Vehicle{i}", "Speed": speed,
+                        "Handling": handling, "Acceleration": accel, "LevelRequired": level})
+    comp = {"type": ps, "PreviousScene": "MainMenu", "turntable": "Turntable",
+            "coinsText": "Canvas/StoreButton/Coins", "Players": players,
+            "Selection_UI": {"LoadingScreen": "Canvas/LoadingScreen",
+                             "FillBar": "Canvas/LoadingScreen/FillBar",
+                             "Speed_Bar": "Canvas/Ratings/Speed/Bar",
+                             "Handling_Bar": "Canvas/Ratings/Handling/Bar",
+                             "Acceleration_Bar": "Canvas/Ratings/Acceleration/Bar",
+                             "InfoText": "Canvas/Info", "PlayBtn": "Canvas/Play",
+                             "NextBtn": "Canvas/Next", "PrevBtn": "Canvas/Prev",
+                             "NameText": "Canvas/NameBadge/Name"}}
+    return scene(stage + [ui, obj(g, [comp]), sounds()])
+
+
 # --- Level selection -------------------------------------------------------------------------
 
 def level_panel(panel_name, field, count):
@@ -614,6 +812,7 @@ def main():
     dump(startup_scene(), os.path.join(out, "Startup.json"))
     dump(menu_scene(), os.path.join(out, "MainMenu.json"))
     dump(level_selection_scene(), os.path.join(out, "LevelSelection.json"))
+    dump(garage_scene(), os.path.join(out, "PlayerSelection.json"))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 // Addresses the game links to, set per build of the game. Only https addresses are ever opened
-// (see ExternalLink.h); a build for another store changes them here.
+// (the link service checks each one); a build for another store changes them here.
 #pragma once
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/frontend/GSF_PlayerSelection.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/data/Registry.h"
 #include "engine/scene/Transform.h"
@@ -50,6 +51,7 @@ void GSF_PlayerSelection::Update() {
     t->transform()->SetLocalEulerAngles(
         {e.x, e.y + turnSpeed * bs::Time::unscaledDeltaTime(), e.z});
   }
+  SetText(coinsText, std::to_string(SaveData::Instance ? SaveData::Instance->Coins : 0));
   if (async_) {
     if (bs::Slider* bar = Selection_UI.FillBar.Get())
       bar->value = async_->progress() >= 0.9f ? 1.0f : async_->progress();
@@ -146,7 +148,8 @@ BS_REGISTER_COMPONENT(GSF_PlayerSelection) {
       .Field("Players", &C::Players)
       .Field("turntable", &C::turntable)
       .Field("turnSpeed", &C::turnSpeed)
-      .Field("siteLevels", &C::siteLevels);
+      .Field("siteLevels", &C::siteLevels)
+      .Field("coinsText", &C::coinsText);
   r.Op("Previous", &C::Previous)
       .Op("Next", &C::Next)
       .Op("PlayLevel", &C::PlayLevel)

@@ -13,6 +13,10 @@
 #include "game/frontend/Selection_Elements.h"
 #include "game/level/Level_Data.h"
 
+namespace bs {
+class Text;
+}
+
 namespace game {
 
 class GSF_PlayerSelection : public bs::Behaviour {
@@ -28,6 +32,8 @@ class GSF_PlayerSelection : public bs::Behaviour {
   // The level numbers of each site, by mode number, so Play never asks for a level a site
   // does not have.
   std::vector<int> siteLevels = {10, 11, 11, 10, 11, 10, 10, 10, 10};
+  // The coin balance on the garage's store button (optional).
+  bs::Handle<bs::Text> coinsText;
 
   void Previous();
   void Next();

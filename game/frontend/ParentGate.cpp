@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
 #include "engine/services/Log.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/ExternalLink.h"
 #include "game/frontend/ScreenHelpers.h"
 
 namespace game {
@@ -53,7 +53,8 @@ void ParentGate::Answer(int index) {
     bs::Log::Info("Grown-up check not passed; the link stays closed");
     return;
   }
-  OpenExternalLink(url);
+  // Only https addresses leave the game, and never through a shell.
+  bs::Services::Links().Open(url);
 }
 
 void ParentGate::Close() {

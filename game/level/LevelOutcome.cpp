@@ -180,10 +180,24 @@ void GSF_GameController::GiveRewards() {
     Log::Error("No rewards have been defined in the inspector !");
     return;
   }
+  int coins = 0;
   for (size_t i = 0; i < entries; ++i) {
     int amount = CalculateRewardAmount(static_cast<int>(i));
     Log::Info("Reward # " + std::to_string(i) + "-> " + std::to_string(amount) + " " +
               RewardTypeName(rewardType_));
+    // Only an entry that the level's matching band really holds pays out.
+    const int share = static_cast<int>(std::floor(TimePerct));
+    const Reward_Info* hit = nullptr;
+    for (const Reward_Data& band : rec->RewardLevels)
+      if (band.MinTime <= share && share <= band.MaxTime && i < band.RewardInfo.size())
+        hit = &band.RewardInfo[i];
+    if (hit && hit->RewardType == RewardTypes::Coins && hit->RewardAmount > 0)
+      coins += hit->RewardAmount;
+  }
+  // The coins a win earns go to the balance the garage's store spends, and are kept at once.
+  if (coins > 0 && SaveData::Instance) {
+    SaveData::Instance->Coins += coins;
+    GSF_SaveLoad::SaveProgress();
   }
 }
 

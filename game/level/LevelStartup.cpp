@@ -8,6 +8,7 @@
 #include "game/core/AdHook.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameManager.h"
+#include "game/core/Looks.h"
 #include "game/core/PrefKeys.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelModes.h"
@@ -48,6 +49,9 @@ void GSF_GameController::Start() {
   FX_AudioSource = GameObject::Find("FX_AudioSource");
   ActivateLevel();
   SpawnPlayer();
+  // The paint and sky the child chose in the garage's store.
+  ApplyChosenPaint(PlayerMain.Get());
+  ApplyChosenSky();
 
   if (mode) level::Progression(mode->title + std::to_string(Current) + " Start");
 

@@ -20,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Log.h"
+#include "engine/services/RecordingServices.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -29,7 +30,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
-#include "game/frontend/ExternalLink.h"
 #include "tests/support/LevelPlay.h"
 #include "tests/support/StoreSupport.h"
 
@@ -46,6 +46,7 @@ inline void InstallBuildList(bool realGamePlay = false) {
       {"MainMenu", "scenes/MainMenu.json", nullptr},
       {"GamePlay", realGamePlay ? "scenes/GamePlay.json" : "", empty},
       {"LevelSelection", "scenes/LevelSelection.json", nullptr},
+      {"PlayerSelection", "scenes/PlayerSelection.json", nullptr},
   });
 }
 
@@ -63,14 +64,11 @@ class FrontendTest : public ::testing::Test {
     log = std::make_unique<bs::LogCapture>();
     engine = std::make_unique<bs::Engine>(Options());
     InstallBuildList(RealGamePlay());
-    game::SetLinkOpenerForTests([this](const std::string& url) {
-      links.push_back(url);
-      return true;
-    });
+    services = std::make_unique<bs::RecordingServices>();
   }
   void TearDown() override {
-    game::SetLinkOpenerForTests({});
     engine.reset();
+    services.reset();
     log.reset();
     bs::Time::SetTimeScale(1);
   }
@@ -135,7 +133,15 @@ class FrontendTest : public ::testing::Test {
   bs::test::TempDataDir data;
   std::unique_ptr<bs::LogCapture> log;
   std::unique_ptr<bs::Engine> engine;
-  std::vector<std::string> links;
+  // The links that left the game, and the analytics events sent.
+  const std::vector<std::string>& links() const { return services->links->opened; }
+  std::vector<std::string> ProgressionTexts() const {
+    std::vector<std::string> out;
+    for (const bs::AnalyticsEvent& e : services->analytics->events)
+      if (e.name == "progression") out.push_back(e.Field("text"));
+    return out;
+  }
+  std::unique_ptr<bs::RecordingServices> services;
 };
 
 }  // namespace fetest

@@ -141,6 +141,9 @@ std::vector<ScreenState> States() {
                    return std::string("Canvas/Consent/Dialog");
                  }});
   out.push_back({"Startup", "title", [](FrontendTest&) { return std::string(); }});
+  out.push_back({"PlayerSelection", "garage", [](FrontendTest&) { return std::string(); }});
+  for (const char* p : {"Canvas/Store", "Canvas/LoadingScreen"})
+    out.push_back({"PlayerSelection", p, [p](FrontendTest& t) { return Show(t, p); }});
   return out;
 }
 

@@ -147,51 +147,30 @@ TEST_F(MainMenuTest, StoreLinksOpenOnlyAfterTheGrownUpsRightAnswer) {
   int wrong = AnswerShowing(right) == 0 ? 1 : 0;
   Tap("Canvas/Gate/Card/Answer" + std::to_string(wrong));
   EXPECT_FALSE(Shown("Canvas/Gate"));
-  EXPECT_TRUE(links.empty());
+  EXPECT_TRUE(links().empty());
 
   Tap("Canvas/Settings/Card/MoreGames");
   Tap("Canvas/Gate/Card/Answer" + std::to_string(AnswerShowing(Gate()->rightAnswer())));
-  ASSERT_EQ(links.size(), 1u);
-  EXPECT_EQ(links[0].rfind("https://", 0), 0u) << links[0];
-  EXPECT_EQ(links[0], Get<game::GSF_MainMenu>("Menu")->MoreGamesLink);
+  ASSERT_EQ(links().size(), 1u);
+  EXPECT_EQ(links()[0].rfind("https://", 0), 0u) << links()[0];
+  EXPECT_EQ(links()[0], Get<game::GSF_MainMenu>("Menu")->MoreGamesLink);
 
   // Closing the check, or the back key, opens nothing.
   Tap("Canvas/Settings/Card/RateUs");
   PressBack();
   EXPECT_FALSE(Shown("Canvas/Gate"));
   EXPECT_TRUE(Shown("Canvas/Settings"));
-  EXPECT_EQ(links.size(), 1u);
+  EXPECT_EQ(links().size(), 1u);
 }
 
-TEST(ExternalLinkTest, OnlyPlainHttpsAddressesLeaveTheGame) {
-  struct Case {
-    const char* url;
-    bool safe;
-  } cases[] = {
-      {"https://play.google.com/store/apps/details?id=com.buildsite.game", true},
-      {"https://buildsite.games/privacy", true},
-      {"http://buildsite.games/privacy", false},
-      {"file:///etc/passwd", false},
-      {"https://", false},
-      {"https:///path", false},
-      {"https://a.b/x y", false},
-      {"https://a.b/x;rm -rf ~", false},
-      {"https://a.b/\"$(id)\"", false},
-      {"https://a.b/\nnext", false},
-      {" https://a.b", false},
-      {"javascript:alert(1)", false},
-  };
-  for (const Case& k : cases) EXPECT_EQ(game::IsSafeLink(k.url), k.safe) << k.url;
-
-  std::vector<std::string> opened;
-  game::SetLinkOpenerForTests([&](const std::string& u) {
-    opened.push_back(u);
-    return true;
-  });
-  EXPECT_FALSE(game::OpenExternalLink("http://buildsite.games"));
-  EXPECT_TRUE(game::OpenExternalLink("https://buildsite.games"));
-  game::SetLinkOpenerForTests({});
-  EXPECT_EQ(opened, std::vector<std::string>{"https://buildsite.games"});
+TEST_F(MainMenuTest, ALinkThatIsNotPlainHttpsStaysClosedEvenForAGrownUp) {
+  Open("MainMenu");
+  Get<game::GSF_MainMenu>("Menu")->RateUsLink = "http://buildsite.games/rate";
+  Tap("Canvas/GrownUps");
+  Tap("Canvas/Settings/Card/RateUs");
+  Tap("Canvas/Gate/Card/Answer" + std::to_string(AnswerShowing(Gate()->rightAnswer())));
+  EXPECT_TRUE(links().empty());
+  EXPECT_TRUE(log->Contains(bs::LogLevel::Warning, "http://buildsite.games/rate"));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/data/Json.h"
 #include "engine/ui/InputField.h"
 #include "tests/game/frontend/FrontendTest.h"
 
@@ -46,19 +45,6 @@ class ProfileTest : public FrontendTest {
   bool IsWhite(const std::string& path) {
     bs::Color c = Get<bs::Text>(path)->color;
     return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
-  }
-
-  std::vector<std::string> Events() const {
-    std::vector<std::string> out;
-    std::ifstream in(bs::Analytics::FilePath());
-    std::string line;
-    while (std::getline(in, line)) {
-      bs::JsonDocument doc;
-      if (doc.Parse(line, nullptr) && doc.root()["event"].valid() &&
-          doc.root()["event"].GetString() == "progression")
-        out.push_back(doc.root()["text"].GetString());
-    }
-    return out;
   }
 };
 
@@ -142,7 +128,7 @@ TEST_F(ProfileTest, WholeWizardStoresTheProfileAndHandsTheMenuItsFaceFlagAndName
   EXPECT_EQ(MenuFlag(), 7);
   EXPECT_EQ(TextOf("Canvas/Profile/Name"), "Sam");
   std::vector<std::string> wizardEvents;
-  for (const std::string& e : Events())
+  for (const std::string& e : ProgressionTexts())
     if (e != "Main Menu") wizardEvents.push_back(e);
   EXPECT_EQ(wizardEvents,
             (std::vector<std::string>{"Name Selection Opened ", "AvaTar Selection Opened ",

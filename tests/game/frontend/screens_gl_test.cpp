@@ -129,6 +129,21 @@ TEST_F(ScreensGl, SitesAndLevelPanels) {
   Shot("level_loading");
 }
 
+TEST_F(ScreensGl, GarageAndStore) {
+  EnsureGameInitialized();
+  SaveData::Instance->Level = 3;
+  SaveData::Instance->Coins = 60;
+  Open("PlayerSelection");
+  ExpectButtonDrawn(Shot("garage"), "Canvas/Play");
+  Tap("Canvas/Next");
+  Tap("Canvas/Next");
+  Tap("Canvas/Next");
+  Shot("garage_locked");
+  Tap("Canvas/StoreButton");
+  Tap("Canvas/Store/Card/Item0");
+  ExpectButtonDrawn(Shot("store"), "Canvas/Store/Card/Close");
+}
+
 TEST_F(ScreensGl, StartScreens) {
   Open("Consent");
   Shot("consent_loading");

@@ -321,5 +321,42 @@ TEST_F(OutcomeTest, RewardEvaluationNeverReadsPastTheBands) {
   }
 }
 
+TEST_F(OutcomeTest, CoinsOfAWonLevelGoToTheSavedBalance) {
+  struct Case {
+    int level;
+    bool rewarded;
+    std::vector<Reward_Data> bands;
+    int coins;
+  } cases[] = {
+      // The fixture's level 1 pays 300 coins and 2 of something else.
+      {1, true, {}, 300},
+      // An entry that only a band the level did not reach holds pays nothing.
+      {9,
+       true,
+       {{0, 100, {{RewardTypes::Coins, 10}}},
+        {200, 300, {{RewardTypes::Coins, 1}, {RewardTypes::Other, 7}}}},
+       10},
+      // A level without rewards leaves the balance alone.
+      {7, false, {{0, 100, {{RewardTypes::Coins, 50}}}}, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.level);
+    GSF_GameController* c = StartLevel(0, k.level, [&k](GSF_GameController& g) {
+      g.Levels[k.level - 1].GiveReward = k.rewarded;
+      if (!k.bands.empty()) g.Levels[k.level - 1].RewardLevels = k.bands;
+    });
+    ASSERT_NE(c, nullptr);
+    const int before = SaveData::Instance->Coins;
+    for (int i = 0; i < 3; ++i) Task();
+    EXPECT_EQ(SaveData::Instance->Coins - before, k.coins);
+    SaveData saved;
+    std::string error;
+    std::ifstream in(fs::path(dataDir()) / "SavedGame.gd", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(SaveData::Deserialize(bytes, saved, error)) << error;
+    EXPECT_EQ(saved.Coins, SaveData::Instance->Coins);
+  }
+}
+
 }  // namespace
 }  // namespace leveltest
