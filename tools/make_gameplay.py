@@ -434,6 +434,17 @@ def closing_show_objects():
     ])]
 
 
+def reward_bands(timed):
+    """Coins for a win, spent in the garage's paint shop: a timed level pays more the more time
+    is left; an untimed level (which counts as no time left) always pays 10."""
+    def band(lo, hi, coins):
+        return {"MinTime": lo, "MaxTime": hi,
+                "RewardInfo": [{"RewardType": "Coins", "RewardAmount": coins}]}
+    bands = [band(0, 39, 10), band(40, 69, 20), band(70, 100, 30)] if timed else \
+        [band(0, 100, 10)]
+    return {"GiveReward": True, "RewardLevels": bands}
+
+
 def levels():
     out, spawns, records, hints = [], [], [], []
     for n in range(1, 11):
@@ -470,6 +481,7 @@ def levels():
             rec[LOADS[n]] = True
         if n in TIMED:
             rec.update({"isTimeBased": True, "Minutes": TIMED[n] // 60, "Seconds": TIMED[n] % 60})
+        rec.update(reward_bands(n in TIMED))
         records.append(rec)
     return out, spawns, records, hints
 
@@ -550,8 +562,10 @@ def stars():
     for i in range(6):
         x = -150 + 150 * (i % 3)
         y = 20 if i % 3 != 1 else 45
+        # Each star pops in as the win panel switches it on.
         out.append(obj(f"Star{i + 1}", [rect(pos=(x, y), size=(140, 140)),
-                                        image("star", YELLOW, raycast=False)], active=False))
+                                        image("star", YELLOW, raycast=False),
+                                        {"type": "CompletionStar"}], active=False))
     return obj("Stars", [rect(pos=(0, 30), size=(600, 200))], out)
 
 

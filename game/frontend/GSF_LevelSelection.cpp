@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/data/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -192,6 +194,7 @@ void GSF_LevelSelection::LevelStatus() {
     }
   }
   for (int i = 0; i < n; ++i) SetLevelWon(LevelButtons[i].Get(), i < next);
+  if (next < n) bs::Log::Info("House level " + std::to_string(next + 1) + " is next to play");
 }
 
 void GSF_LevelSelection::RefreshSite(const std::vector<bs::Handle<bs::Button>>& buttons, int p) {
