@@ -5,6 +5,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/services/AdsManager.h"
 
 namespace game {
 
@@ -35,15 +36,15 @@ bool BackKeyPressed() {
 }
 
 bool AdFacadeExists() {
-  return false;
+  return AdsManager::Instance() != nullptr;
 }
 
 void ShowBanner() {
-  if (!AdFacadeExists()) return;
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
 }
 
 void ShowInterstitial() {
-  if (!AdFacadeExists()) return;
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
 }
 
 void ScreenOpened(const std::string& name) {

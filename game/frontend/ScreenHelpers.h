@@ -30,8 +30,8 @@ void SetText(const bs::Handle<bs::Text>& t, const std::string& s);
 // True on the frame the back key (Escape on desktop, the phone's back key) goes down.
 bool BackKeyPressed();
 
-// The ad calls of the menus. This build has no ad facade yet, so every call is skipped, as the
-// screens do whenever the facade is missing.
+// The ad calls of the menus, through the process's ad facade; skipped while there is none (a
+// scene opened on its own, without the start-up chain).
 bool AdFacadeExists();
 void ShowBanner();
 void ShowInterstitial();
