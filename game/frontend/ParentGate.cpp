@@ -5,7 +5,7 @@
 #include "engine/data/Registry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "engine/data/Registry.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "engine/services/RecordingServices.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
