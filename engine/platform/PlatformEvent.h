@@ -30,7 +30,8 @@ struct PlatformEvent {
     TouchUp,         //
     GamepadAdded,    // device: pad; text: its name
     GamepadRemoved,  // device: pad
-    GamepadAxis,     // device: pad; code: 0 left stick x, 1 left stick y, 2 right stick x, 3 right stick y; value -1..1, down +
+    GamepadAxis,     // device: pad; code: 0, 1 left stick x, y; 2, 3 right stick x, y;
+                     // value -1..1, down +
     GamepadButton,   // device: pad; code 0..9: A, B, X, Y, shoulders L R, back, start, sticks
   };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -298,19 +299,24 @@ TEST_F(SdlPlatformTest, VirtualGamepadIsOnePadWithItsStickAndButtons) {
 
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, -32767);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, 16384);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);  // not a stick
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
   SDL_JoystickUpdate();
   auto moved = Poll();
-  float x = 0, y = 0;
+  std::map<int, float> axes;  // code -> last value
   std::vector<int> buttons;
   for (const PlatformEvent& e : moved) {
-    if (e.type == T::GamepadAxis && e.code == 0) x = e.value;
-    if (e.type == T::GamepadAxis && e.code == 1) y = e.value;
+    if (e.type == T::GamepadAxis) axes[e.code] = e.value;
     if (e.type == T::GamepadButton && e.down) buttons.push_back(e.code);
   }
-  EXPECT_FLOAT_EQ(x, 1.0f);
-  EXPECT_FLOAT_EQ(y, -1.0f);  // clamped, not past the end
+  ASSERT_EQ(axes.size(), 4u) << "the two sticks only";
+  EXPECT_FLOAT_EQ(axes[0], 1.0f);
+  EXPECT_FLOAT_EQ(axes[1], -1.0f);  // clamped, not past the end
+  EXPECT_FLOAT_EQ(axes[2], -1.0f);
+  EXPECT_NEAR(axes[3], 0.5f, 1e-4f);
   std::sort(buttons.begin(), buttons.end());
   EXPECT_EQ(buttons, (std::vector<int>{0, 7}));  // A and start
 
