@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/GamePlay.json, the game-play scene of the house site, and the truck
-prefab content/prefabs/Truck2.json. Everything in the level is modelled from primitives.
+"""Writes content/scenes/GamePlay.json, the game-play scene that every site shares (cameras,
+the truck, the interface), the house site's own file content/sites/house/site.json (its world,
+its ten level records and their hints) and the truck prefab content/prefabs/Truck2.json.
+Everything in the level is modelled from primitives.
 
-    tools/make_gameplay.py
+    tools/make_gameplay.py [CONTENT_DIR]
+
+CONTENT_DIR defaults to the repository's content/ folder.
 
 The house is built over ten levels by one truck: level 1 parks it, the later levels carry
 steel rods, bricks and fence panels to drop zones where each load builds the next part of the
@@ -18,7 +22,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenegen import (BLUE, BRICK, CONCRETE, DARK, GRASS, GREEN, INK, ORANGE,  # noqa: E402
                       PURPLE, RED, ROAD, ROOF, SAND, SKY, WHITE, WOOD, YELLOW, bind, box, copy,
-                      dump, image, label, mesh, obj, rect, shape, show, stretch)
+                      image, label, mesh, obj, rect, shape, show, site_content, stretch,
+                      write_prefab, write_scene, write_site)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GC = "GameController"
@@ -324,6 +329,11 @@ def marker_arrow(color):
     ])
 
 
+# The site's objective hints: a root of the site file that the loader moves under the scene's
+# Canvas/Hints, where the scene keeps their place among its panels.
+HINTS = "SiteHints"
+
+
 def hint_toggle(path):
     # The objective's hint shows while it is current; passing it chimes.
     return {"type": "OnEnableDisable", "onEnableEvent": [show(path, True)],
@@ -333,7 +343,7 @@ def hint_toggle(path):
 def parking_point(level, index, spot, hints):
     pos, yaw = spot
     name = f"FP{index}"
-    hint = f"Canvas/Hints/L{level}_{index}"
+    hint = f"{HINTS}/L{level}_{index}"
     hints.append((hint.split("/")[-1], "Park on the yellow spot!" if level != 10 else
                   "Park in front of the house!"))
     comps = [
@@ -358,7 +368,7 @@ def parking_point(level, index, spot, hints):
 def drop_zone(level, index, zone, hints):
     name = f"FP{index}"
     load = LOADS[level]
-    hint = f"Canvas/Hints/L{level}_{index}"
+    hint = f"{HINTS}/L{level}_{index}"
     hints.append((hint.split("/")[-1], f"Bring the {LOAD_WORDS[load]} to the green zone!"))
     lvl = f"Levels/House{level}"
     zone_obj = obj("Zone", [
@@ -569,15 +579,19 @@ def stars():
     return obj("Stars", [rect(pos=(0, 30), size=(600, 200))], out)
 
 
-def canvas(hints):
+def hint_overlay(hints):
+    return obj(HINTS, [stretch()], [
+        obj(n, [rect((0.5, 1), pos=(0, -150), size=(700, 62)),
+                image("panel", YELLOW, sliced=True, raycast=False)],
+            [label("Text", s, 32, INK, (680, 58))], active=False) for n, s in hints])
+
+
+def canvas():
     ctl = "GSF_GameController"
     home = button("HomeButton", (-110, -140), (170, 110), BLUE, "icon_home",
                   [bind(GC, ctl, "MainMenu")])
     retry = button("RetryButton", (110, -140), (170, 110), ORANGE, "icon_retry",
                    [bind(GC, ctl, "RetryLevel")])
-    hint_objs = [obj(n, [rect((0.5, 1), pos=(0, -150), size=(700, 62)),
-                         image("panel", YELLOW, sliced=True, raycast=False)],
-                     [label("Text", s, 32, INK, (680, 58))], active=False) for n, s in hints]
     return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720]}], [
         drive_controls(),
         obj("TopBar", [stretch()], [
@@ -597,7 +611,7 @@ def canvas(hints):
             ], active=False),
             obj("MapFrame", [rect((1, 1), pos=(-135, -135), size=(230, 230))]),
         ]),
-        obj("Hints", [stretch()], hint_objs),
+        obj("Hints", [stretch()]),  # the site's hints join here
         obj("InstructionText", [rect((0.5, 1), pos=(0, -250), size=(800, 50)),
                                 {"type": "Text", "text": "", "fontSize": 30, "color": INK,
                                  "raycastTarget": False}]),
@@ -684,7 +698,7 @@ def canvas(hints):
 
 # --- The scene -------------------------------------------------------------------------------
 
-def controller(records):
+def controller():
     site = {name: None for name in [
         "steelBlocks_1", "steelPipes", "hospitalBuild", "policeBuild", "hospitalEquipment",
         "policeWindows", "policeEquipment", "farmBuildingParts", "footballFieldParts",
@@ -734,7 +748,6 @@ def controller(records):
         "steelRods": "Vehicles/Truck2/SteelRods",
         "steelBlocks": "Vehicles/Truck2/SteelBlocks",
         "fence": "Vehicles/Truck2/FenceLoad",
-        "houseBase": "Site/HouseBase",
         "storyImg_1": "Canvas/StoryImg1",
         "storyImg_2": "Canvas/StoryImg2",
         "swipeImg": "Canvas/SwipeImg",
@@ -742,7 +755,6 @@ def controller(records):
         "instrctions": "Canvas/InstructionBox/Card/Text",
         "instruction_Box": "Canvas/InstructionBox",
         "cancelInsBtn": "Canvas/InstructionBox/Card/CloseButton",
-        "Levels": records,
     }
     c.update({k: v for k, v in site.items() if v})
     return c
@@ -753,7 +765,7 @@ SKYBOX = {"shader": "Skybox/Gradient", "top": "#2F7FE0", "horizon": "#D6EEFF",
 
 
 def scene():
-    lvls, spawns, records, hints = levels()
+    """The game-play scene: what every site shares."""
     hx, _, hz = HOUSE
     cam = {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 500}
     return {"objects": [
@@ -764,7 +776,8 @@ def scene():
         obj("Sun", [{"type": "Light", "lightType": "Directional", "color": "#FFF4E0",
                      "intensity": 1.1, "shadows": "Soft", "shadowStrength": 0.6,
                      "shadowDistance": 60}], rotation=(50, -30, 0)),
-        obj(GC, [controller(records), {"type": "AudioListener"}], tag="GameController"),
+        obj(GC, [controller(), {"type": "SiteLoader"}, {"type": "AudioListener"}],
+            tag="GameController"),
         obj("SFXController", [], position=(0, 1, 0)),
         obj("Sounds", [], [
             obj("Music", [{"type": "AudioSource", "clip": "synth:music_loop", "loop": True,
@@ -795,7 +808,17 @@ def scene():
         obj("Minimap", [{"type": "MinimapController", "player": "Vehicles/Truck2",
                          "worldRadius": 38, "frame": "Canvas/TopBar/MapFrame",
                          "backgroundColor": "#6DB352"}]),
-    ] + ground() + [
+        obj("Vehicles", [], [{"prefab": "prefabs/Truck2.json", "name": "Truck2",
+                              "position": [0, 0.3, -60]}]),
+        canvas(),
+    ]}
+
+
+def house_site():
+    """The house site's own file: its world, its level records and its hints."""
+    lvls, spawns, records, hints = levels()
+    hx, _, hz = HOUSE
+    return ground() + [
         scenery(),
         obj("Site", [], [
             obj("HouseBase", [{"type": "BoxCollider", "center": [0, 0.15, 0],
@@ -811,17 +834,18 @@ def scene():
                 box("LineRight", (hx + 5.1, 0.03, hz), (0.2, 0.02, 8.4), WHITE, shadows=False),
             ]),
         ]),
-        obj("Vehicles", [], [{"prefab": "prefabs/Truck2.json", "name": "Truck2",
-                              "position": [0, 0.3, -60]}]),
         obj("Levels", [], lvls),
         obj("Spawns", [], spawns),
-        canvas(hints),
-    ]}
+        hint_overlay(hints),
+        site_content("House", records, {"houseBase": "Site/HouseBase"}, HINTS, "Canvas/Hints"),
+    ]
 
 
 def main():
-    dump({"object": truck()}, os.path.join(ROOT, "content", "prefabs", "Truck2.json"))
-    dump(scene(), os.path.join(ROOT, "content", "scenes", "GamePlay.json"))
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
+    write_prefab(os.path.join(content, "prefabs", "Truck2.json"), truck())
+    write_scene(os.path.join(content, "scenes", "GamePlay.json"), scene()["objects"])
+    write_site(content, "House", house_site())
 
 
 if __name__ == "__main__":

@@ -273,7 +273,10 @@ GameObject* ResolvePath(const std::vector<GameObject*>& roots, const std::string
   return nullptr;
 }
 
-SceneLoadResult Load(const std::string& text, const std::string& file, Scene& scene, bool prefab) {
+// `outside`: the roots that a reference not found in the file resolves against (a part loaded
+// into a scene that is already there); null for a file that stands alone.
+SceneLoadResult Load(const std::string& text, const std::string& file, Scene& scene, bool prefab,
+                     const std::vector<GameObject*>* outside = nullptr) {
   SceneLoadResult result;
   LoadContext ctx;
   ctx.file = file;
@@ -306,7 +309,10 @@ SceneLoadResult Load(const std::string& text, const std::string& file, Scene& sc
         if (GameObject* go = b.BuildObject(objs[i], nullptr, "", 0)) roots.push_back(go);
     }
   }
-  ctx.resolve = [&roots](const std::string& path) { return ResolvePath(roots, path); };
+  ctx.resolve = [&roots, outside](const std::string& path) {
+    GameObject* go = ResolvePath(roots, path);
+    return go || !outside ? go : ResolvePath(*outside, path);
+  };
   ctx.objectPath.clear();
   ctx.key.clear();
   // Fixups may queue more fixups (a prefab that loads while resolving); run until none are left.
@@ -350,6 +356,18 @@ SceneLoadResult LoadSceneFile(const std::string& file, Scene& scene) {
     return r;
   }
   return Load(text, file, scene, false);
+}
+
+SceneLoadResult LoadSceneFileInto(const std::string& file, Scene& scene) {
+  std::string path = ContentPath(file);
+  std::string text;
+  if (path.empty() || !ReadFile(path, text)) {
+    SceneLoadResult r;
+    r.errors.push_back(file + ": cannot read the scene file" + (path.empty() ? "" : " " + path));
+    return r;
+  }
+  const std::vector<GameObject*> present = scene.GetRootGameObjects();
+  return Load(text, file, scene, false, &present);
 }
 
 SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene) {

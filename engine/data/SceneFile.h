@@ -28,6 +28,11 @@ class Scene;
 SceneLoadResult LoadSceneFile(const std::string& file, Scene& scene);
 // Same from text (fuzzing and tests); `file` names it in errors.
 SceneLoadResult LoadSceneText(const std::string& text, const std::string& file, Scene& scene);
+// Builds a scene file's objects into `scene`, which is loaded already (a part of a level that
+// is loaded only when it is played). A reference that the file does not hold resolves against
+// the roots `scene` had before, so the part may bind the scene's own objects. All or nothing,
+// as above; the caller activates the roots.
+SceneLoadResult LoadSceneFileInto(const std::string& file, Scene& scene);
 // Builds a prefab's root into `scene` (the prefab store), left inactive and not activated.
 SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene);
 

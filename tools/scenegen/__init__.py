@@ -186,3 +186,44 @@ def write_scene(path, objects):
 
 def write_prefab(path, root):
     dump({"object": root}, path)
+
+
+# --- Sites -----------------------------------------------------------------------------------
+#
+# The game-play scene holds what every site shares (cameras, vehicles, the interface); each
+# site's world, level records and hints live in content/sites/<folder>/site.json, which the
+# scene's SiteLoader adds when that site is played. A site file is a scene file whose
+# references may also name the game-play scene's objects ("Sounds/Thud", "Canvas/Controls").
+
+# Site names as scene files write them, and their folders, by site number.
+SITES = [("House", "house"), ("Hospital", "hospital"), ("PoliceStation", "police_station"),
+         ("AnimalFarm", "animal_farm"), ("FootballStadium", "football_stadium"),
+         ("SpaceStation", "space_station"), ("ShipPort", "ship_port"), ("Airport", "airport"),
+         ("Castle", "castle")]
+
+
+def site_file(content_dir, site):
+    """The path of a site's file; `site` is its scene-file name ("House")."""
+    folder = dict(SITES)[site]
+    return os.path.join(content_dir, "sites", folder, "site.json")
+
+
+def site_content(site, levels, site_objects=None, overlay=None, overlay_parent=None):
+    """The root object that hands a site file's records to the level controller.
+
+    levels:         the site's level records, level 1 first
+    site_objects:   {controller field: path in the site file}, e.g. {"houseBase": "Site/Base"}
+    overlay:        a root of the site file that joins the scene's canvas...
+    overlay_parent: ...under this object of the game-play scene ("Canvas/Hints")
+    """
+    c = {"type": "SiteContent", "site": site, "Levels": levels}
+    if site_objects:
+        c["siteObjects"] = [{"field": k, "object": v} for k, v in site_objects.items()]
+    if overlay:
+        c["overlay"] = overlay
+        c["overlayParent"] = overlay_parent
+    return obj("SiteContent", [c])
+
+
+def write_site(content_dir, site, objects):
+    write_scene(site_file(content_dir, site), objects)
