@@ -89,7 +89,8 @@ bool LoadSite(GSF_GameController& gc, Site site, const std::string& file) {
         known = true;
       }
       if (!known)
-        bs::Log::Error(file + ": no level controller object \"" + o.field + "\" in the inspector !");
+        bs::Log::Error(file + ": no level controller object \"" + o.field +
+                       "\" in the inspector !");
     }
     // The interface joins the scene's canvas where the scene keeps room for it, so it draws
     // in its place among the scene's panels.
