@@ -20,6 +20,9 @@ void RegisterLevelTypes() {
   BS_TYPE(Reward_Info);
   BS_TYPE(SFX_Objects);
   BS_TYPE(Scenes);
+  BS_TYPE(SiteContent);
+  BS_TYPE(SiteLoader);
+  BS_TYPE(SiteObject);
   BS_TYPE(TurnOnText);
   BS_TYPE(UIPanel);
 }
