@@ -5,8 +5,8 @@
 
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/services/Log.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/SiteContent.h"
 

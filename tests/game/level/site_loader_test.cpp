@@ -2,7 +2,7 @@
 // scene when the site is played.
 #include <set>
 
-#include "engine/services/Log.h"
+#include "engine/log/Log.h"
 #include "game/core/GameManager.h"
 #include "game/level/SiteLoader.h"
 #include "tests/game/level/LevelTestSupport.h"
