@@ -7,6 +7,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Registry.h"
+#include "engine/data/FieldCodec.h"
 
 namespace bs {
 

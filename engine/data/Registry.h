@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/data/FieldCodec.h"
 #include "engine/data/Json.h"
 #include "engine/data/TypeList.h"
 #include "engine/scene/Component.h"
@@ -74,7 +75,7 @@ void ResolveReference(const std::string& path, LoadContext& ctx,
 Component* FindComponentOn(GameObject* go, const std::function<Component*(GameObject*)>& get);
 }  // namespace detail
 
-template <class T, class Enable = void>
+template <class T, class Enable>
 struct FieldCodec {
   // Plain records registered with BS_REGISTER_RECORD.
   static void Read(JsonView v, T& out, LoadContext& ctx) {

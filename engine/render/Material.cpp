@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/detail/ContentCache.h"

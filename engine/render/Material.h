@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Registry.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Math.h"
 

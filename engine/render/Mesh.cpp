@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/data/Registry.h"
+
 namespace bs {
 
 void Mesh::RecalculateBounds() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Registry.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/scene/Math.h"
 
 namespace bs {

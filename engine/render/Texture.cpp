@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/detail/ContentCache.h"

@@ -11,6 +11,7 @@
 #include <stb_rect_pack.h>
 #pragma GCC diagnostic pop
 
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
 #include "engine/ui/FontData.h"

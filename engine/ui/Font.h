@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/Registry.h"
+#include "engine/data/FieldCodec.h"
 
 namespace bs {
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
 

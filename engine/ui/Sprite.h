@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/Registry.h"
+#include "engine/data/FieldCodec.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Math.h"
 
