@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ScreenFader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Registry.h"
 #include "engine/data/TypeList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
