@@ -111,7 +111,9 @@ void GSF_PlayerSelection::BackBtn() {
 bs::Routine GSF_PlayerSelection::LevelStart() {
   async_ = bs::SceneManager::LoadSceneAsync(3);
   SetShown(Selection_UI.LoadingScreen, true);
-  co_await bs::WaitUntil([op = async_] { return !op || op->isDone(); });
+  // The wait reads the member rather than capturing the shared pointer: g++ 12 destroys a
+  // temporary awaiter's captures twice, which would drop the load's last reference early.
+  co_await bs::WaitUntil([this] { return !async_ || async_->isDone(); });
 }
 
 BS_REGISTER_RECORD(PlayerAttributes) {
