@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Random.h"
-#include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -5,12 +5,12 @@
 #include "engine/data/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
 #include "game/machines/MoveObject.h"
 
 namespace game {

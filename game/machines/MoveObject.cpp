@@ -2,10 +2,10 @@
 
 #include "engine/anim/ScreenFader.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/log/Log.h"
 #include "game/core/GameManager.h"
 
 namespace game {

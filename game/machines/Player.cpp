@@ -1,9 +1,9 @@
 #include "game/machines/Player.h"
 
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/log/Log.h"
 #include "game/core/GameManager.h"
 
 namespace game {
