@@ -17,6 +17,10 @@ struct Options {
   double after = 0.5;      // seconds before the screenshot
   int width = 1280, height = 720;
   bool fullscreen = false;
+  bool bot = false;  // the level bot (game/bot)
+  bool botCampaign = false;
+  int botSite = -1;  // -1: every site
+  int botLevel = 0;  // 0: every level
 };
 
 // The scenes the game can load, by name and build index.
@@ -28,6 +32,8 @@ int RunHeadless(const Options& o);
 int RunWindow(const Options& o);
 // Renders offscreen and writes one frame to a PNG (render module).
 int RunScreenshot(const Options& o);
+// Plays levels (or the campaign) headless with the level bot; non-zero when one fails.
+int RunBot(const Options& o);
 // Prints the save file's path and contents after the game initialisation step.
 int RunSaveInfo(const Options& o);
 

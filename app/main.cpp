@@ -17,7 +17,8 @@ void Usage() {
       "       buildsite --headless [--scene NAME] [--seconds S] [--fps N] [--input-script FILE]\n"
       "       buildsite --screenshot FILE.png [--after SECONDS] [--scene NAME] [--input-script "
       "FILE]\n"
-      "       buildsite --save-info [--data-dir DIR]\n");
+      "       buildsite --save-info [--data-dir DIR]\n"
+      "       buildsite --bot [--site N] [--level L] [--campaign] [--data-dir DIR]\n");
 }
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -64,6 +65,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "buildsite: --window takes WIDTHxHEIGHT, for example 1280x720\n");
         return 2;
       }
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--campaign") {
+      o.botCampaign = true;
+    } else if (a == "--site") {
+      o.botSite = std::atoi(next("--site"));
+    } else if (a == "--level") {
+      o.botLevel = std::atoi(next("--level"));
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
   app::ApplyDataDir(o);
   app::InstallBuildList();
   if (o.saveInfo) return app::RunSaveInfo(o);
+  if (o.bot) return app::RunBot(o);
   if (!o.screenshot.empty()) return app::RunScreenshot(o);
   if (o.headless) return app::RunHeadless(o);
   return app::RunWindow(o);

@@ -60,11 +60,18 @@ def read_tables(doc_path):
     return layers, libraries
 
 
+# Folders of game/ that sit above the rest of the game as modules of their own.
+GAME_MODULES = ("bot",)
+
+
 def module_of(path):
-    """engine/ui/Button.h -> engine/ui; engine/EngineTypes.h -> engine; game/x/y.h -> game."""
+    """engine/ui/Button.h -> engine/ui; engine/EngineTypes.h -> engine; game/x/y.h -> game;
+    game/bot/LevelBot.h -> game/bot."""
     parts = path.split("/")
     if parts[0] == "engine":
         return "engine" if len(parts) == 2 else "engine/" + parts[1]
+    if parts[0] == "game" and len(parts) > 2 and parts[1] in GAME_MODULES:
+        return "game/" + parts[1]
     if parts[0] in ("game", "app"):
         return parts[0]
     return None

@@ -1,0 +1,144 @@
+#include "game/bot/BotDriver.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/TouchButton.h"
+
+namespace game {
+
+namespace {
+
+// Steering dead band, in degrees either side of straight ahead.
+constexpr float kDeadBand = 5.0f;
+// Inside this distance a goal well off to the side is not driven round but backed onto.
+constexpr float kTightTurn = 9.0f;
+// Stopped although the throttle is held this long: back off.
+constexpr float kStuckAfter = 1.2f;
+constexpr float kStuckSpeed = 0.25f;
+constexpr float kBackOffSeconds = 1.6f;
+
+constexpr float kRadToDeg = 57.29578f;
+
+// The signed angle from `from` to `to` on the ground, in degrees; positive turns right.
+float GroundAngle(bs::Vector3 from, bs::Vector3 to) {
+  float cross = from.z * to.x - from.x * to.z;
+  float dot = from.x * to.x + from.z * to.z;
+  return std::atan2(cross, dot) * kRadToDeg;
+}
+
+bs::Vector3 PartPosition(bs::GameObject* vehicle, const DriveGoal& goal) {
+  return (goal.part ? goal.part : vehicle->transform())->position();
+}
+
+}  // namespace
+
+DriveButtons FindDriveButtons(bs::GameObject* panel) {
+  DriveButtons b;
+  if (!panel || !panel->activeInHierarchy()) return b;
+  for (bs::TouchButton* t : panel->GetComponentsInChildren<bs::TouchButton>()) {
+    const std::string& n = t->buttonName.empty() ? t->gameObject()->name() : t->buttonName;
+    if (n == "Forward") b.forward = t->gameObject();
+    if (n == "Reverse") b.reverse = t->gameObject();
+    if (n == "Left") b.left = t->gameObject();
+    if (n == "Right") b.right = t->gameObject();
+  }
+  return b;
+}
+
+bool BotDriver::Arrived(bs::GameObject* vehicle, const DriveGoal& goal) {
+  bs::Vector3 d = goal.target - PartPosition(vehicle, goal);
+  return std::sqrt(d.x * d.x + d.z * d.z) <= goal.arrive;
+}
+
+void BotDriver::Reset() {
+  gear_ = Gear::Forward;
+  stillFor_ = 0;
+  backOffLeft_ = 0;
+  havePrev_ = false;
+}
+
+void BotDriver::Stop(BotHands& hands) {
+  hands.Lift(BotHands::kThrottle);
+  hands.Lift(BotHands::kSteer);
+  havePrev_ = false;
+  stillFor_ = 0;
+}
+
+void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, const DriveGoal& goal,
+                      float dt, BotHands& hands) {
+  if (!vehicle || !buttons.complete()) {
+    Stop(hands);
+    return;
+  }
+  bs::Transform* body = vehicle->transform();
+  const bs::Vector3 here = body->position();
+  float speed = 0;
+  if (havePrev_ && dt > 0) {
+    bs::Vector3 moved = here - prev_;
+    speed = std::sqrt(moved.x * moved.x + moved.z * moved.z) / dt;
+  }
+  prev_ = here;
+  havePrev_ = true;
+
+  bs::Vector3 to = goal.target - PartPosition(vehicle, goal);
+  to.y = 0;
+  const float dist = std::sqrt(to.x * to.x + to.z * to.z);
+  const float angle = GroundAngle(body->forward(), to);
+
+  // Stuck: the throttle is held and nothing moves (a wall, a kerb, a parked machine).
+  const bool pushing = hands.holding(BotHands::kThrottle, buttons.forward) ||
+                       hands.holding(BotHands::kThrottle, buttons.reverse);
+  if (gear_ != Gear::BackOff && pushing) {
+    stillFor_ = speed < kStuckSpeed ? stillFor_ + dt : 0;
+  } else {
+    stillFor_ = 0;
+  }
+  if (gear_ != Gear::BackOff && stillFor_ > kStuckAfter) {
+    // Back away the other way from where the vehicle was pushing, turning off the line.
+    backOffTurn_ = angle >= 0 ? -1 : 1;
+    backOffReverse_ = !hands.holding(BotHands::kThrottle, buttons.reverse);
+    gear_ = Gear::BackOff;
+    backOffLeft_ = kBackOffSeconds;
+    ++backOffs_;
+    stillFor_ = 0;
+  }
+
+  bs::GameObject* pedal = nullptr;
+  bs::GameObject* turn = nullptr;
+  if (gear_ == Gear::BackOff) {
+    backOffLeft_ -= dt;
+    pedal = backOffReverse_ ? buttons.reverse : buttons.forward;
+    turn = backOffTurn_ > 0 ? buttons.right : buttons.left;
+    if (backOffLeft_ <= 0) gear_ = Gear::Forward;
+  } else {
+    // A goal well beside or behind the part and too close to drive a circle onto it: back up
+    // turning away from it, which swings the nose round towards it.
+    const bool tight = dist < kTightTurn && std::abs(angle) > 60.0f;
+    if (gear_ == Gear::Forward && tight) gear_ = Gear::Reverse;
+    if (gear_ == Gear::Reverse && (std::abs(angle) < 25.0f || dist >= kTightTurn + 3.0f))
+      gear_ = Gear::Forward;
+    if (gear_ == Gear::Forward) {
+      pedal = buttons.forward;
+      if (angle > kDeadBand) turn = buttons.right;
+      if (angle < -kDeadBand) turn = buttons.left;
+    } else {
+      pedal = buttons.reverse;
+      turn = angle > 0 ? buttons.left : buttons.right;
+    }
+    // Slow jobs (tiles, dig cells): the pedal is let go while the vehicle is too fast.
+    if (goal.maxSpeed > 0 && speed > goal.maxSpeed) pedal = nullptr;
+  }
+
+  if (pedal)
+    hands.Hold(BotHands::kThrottle, pedal);
+  else
+    hands.Lift(BotHands::kThrottle);
+  if (turn)
+    hands.Hold(BotHands::kSteer, turn);
+  else
+    hands.Lift(BotHands::kSteer);
+}
+
+}  // namespace game

@@ -1,0 +1,671 @@
+#include "game/bot/LevelBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveData.h"
+#include "game/frontend/InteriorSelection.h"
+#include "game/level/GSF_GameController.h"
+#include "game/level/GameTutorial.h"
+#include "game/level/LevelModes.h"
+#include "game/level/Level_Data.h"
+#include "game/machines/Ticks.h"
+#include "game/services/HouseAdView.h"
+#include "game/tasks/BuildRoad.h"
+#include "game/tasks/CementMachineWorking.h"
+#include "game/tasks/DropOffItem.h"
+#include "game/tasks/FenceActivation.h"
+#include "game/tasks/FloorTexture.h"
+#include "game/tasks/GroundDigging.h"
+#include "game/tasks/Painter.h"
+#include "game/tasks/ParkingPoint.h"
+#include "game/tasks/PatchReplacement.h"
+#include "game/tasks/Pipe.h"
+#include "game/tasks/SteelRodsActivation.h"
+
+namespace game {
+
+namespace {
+
+using bs::GameObject;
+using bs::Transform;
+
+// Seconds the bot allows itself beyond an objective's own delay before it calls it stuck.
+constexpr double kObjectiveSlack = 10.0;
+// Planning: the speed the bot expects to cover ground at, and the least time a drive takes.
+constexpr float kPlanSpeed = 3.0f;
+constexpr float kPlanLeastDrive = 6.0f;
+
+float Ground(bs::Vector3 a, bs::Vector3 b) {
+  float dx = a.x - b.x, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+// The trigger a task object waits on: its own collider, or the first one below it.
+bs::Collider* TriggerOf(GameObject* go) {
+  if (!go) return nullptr;
+  if (auto* c = go->GetComponent<bs::Collider>()) return c;
+  return go->GetComponentInChildren<bs::Collider>();
+}
+
+bs::Vector3 CentreOf(GameObject* go) {
+  if (bs::Collider* c = TriggerOf(go)) return c->bounds().center;
+  return go->transform()->position();
+}
+
+// How close the part must come to a trigger's centre to be well inside it.
+float ArriveRadius(GameObject* go) {
+  bs::Collider* c = TriggerOf(go);
+  if (!c) return 0.6f;
+  bs::Vector3 e = c->bounds().extents;
+  return std::clamp(std::min(e.x, e.z) * 0.6f, 0.3f, 2.0f);
+}
+
+template <class T>
+T* Under(GameObject* fp) {
+  return fp ? fp->GetComponentInChildren<T>() : nullptr;
+}
+
+// Shown objects under the finish point carrying one of the tags.
+std::vector<GameObject*> TaggedUnder(GameObject* fp, std::initializer_list<const char*> tags) {
+  std::vector<GameObject*> out;
+  if (!fp || !fp->activeInHierarchy()) return out;
+  std::vector<Transform*> stack{fp->transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    for (const char* tag : tags)
+      if (go->CompareTag(tag)) out.push_back(go);
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+  return out;
+}
+
+bool ColliderLive(GameObject* go) {
+  bs::Collider* c = go ? go->GetComponent<bs::Collider>() : nullptr;
+  return c && c->enabled() && go->activeInHierarchy();
+}
+
+const char* SiteName(Site s) {
+  return SiteFolder(s);
+}
+
+}  // namespace
+
+std::string LevelReport::Line() const {
+  char buf[256];
+  if (won)
+    std::snprintf(buf, sizeof buf,
+                  "%-10s level %2d: WON    in %6.1f s of game time, objectives %d/%d",
+                  SiteName(site), level, gameSeconds, objectivesDone, objectives);
+  else
+    std::snprintf(buf, sizeof buf,
+                  "%-10s level %2d: FAILED after %6.1f s of game time, objectives %d/%d: ",
+                  SiteName(site), level, gameSeconds, objectivesDone, objectives);
+  return won ? std::string(buf) : std::string(buf) + failure;
+}
+
+WinKeys ReadWinKeys(Site site) {
+  const LevelMode& m = ModeOf(site);
+  WinKeys k;
+  if (m.progress) {
+    k.progress = m.progress->Get();
+  } else {
+    k.progress = SaveData::Instance ? SaveData::Instance->Level : 0;
+  }
+  k.unlock = m.unlock ? m.unlock->Get() : 0;
+  k.certificate = m.certificate ? m.certificate->Get() : 0;
+  return k;
+}
+
+WinKeys ExpectedAfterWin(Site site, int level, int playableLevels, int lockedLevel,
+                         const WinKeys& before) {
+  const LevelMode& m = ModeOf(site);
+  WinKeys after = before;
+  // The house counts the next level to play; the other sites count the levels won. Only the
+  // level that was next moves it on, and the last level has nothing after it.
+  if (level < playableLevels) {
+    if (!m.progress && before.progress == level) after.progress = level + 1;
+    if (m.progress && before.progress == level - 1) after.progress = level;
+  }
+  if (level >= lockedLevel) {
+    if (m.unlock) after.unlock = 1;
+    if (m.certificate && (!m.certificateOnLastLevel || level == playableLevels))
+      after.certificate = 1;
+  }
+  return after;
+}
+
+LevelBot::LevelBot(bs::Engine& engine)
+    : engine_(engine), log_(std::make_unique<bs::LogCapture>()) {}
+
+LevelBot::~LevelBot() {
+  hands_.LiftAll();
+  hands_.BetweenFrames();
+}
+
+void LevelBot::Fail(const std::string& why) {
+  if (report_.failure.empty()) report_.failure = why;
+}
+
+bool LevelBot::Frame() {
+  if (!report_.failure.empty()) return false;
+  hands_.BetweenFrames();
+  // A full-screen ad card holds the game: close it as soon as it may be closed, as a parent
+  // would.
+  if (HouseAdView* ads = HouseAdView::Instance())
+    if (GameObject* close = ads->closeButton();
+        close && close->activeInHierarchy() && clock_ - lastAdTap_ > 0.5) {
+      hands_.Tap(close);
+      lastAdTap_ = clock_;
+    }
+  engine_.Step(kFrame);
+  clock_ += kFrame;
+
+  const auto& lines = log_->lines();
+  for (; logSeen_ < lines.size(); ++logSeen_) {
+    const bs::LogLine& l = lines[logSeen_];
+    const std::string tail = " in the inspector !";
+    const bool inspector = l.text.size() >= tail.size() &&
+                           l.text.compare(l.text.size() - tail.size(), tail.size(), tail) == 0;
+    if (l.level == bs::LogLevel::Error)
+      Fail("error in the log: " + l.text);
+    else if (inspector)
+      Fail("scene fault in the log: " + l.text);
+  }
+  GameManager& gm = GameManager::Instance();
+  if (gm.GameStatus == "Loose") Fail("the level was lost");
+  if (gm.Objectives < lastCount_) {
+    dropsInAction_ += lastCount_ - gm.Objectives;
+    report_.objectivesDone += lastCount_ - gm.Objectives;
+    lastCount_ = gm.Objectives;
+    if (dropsInAction_ > 1)
+      Fail("one action completed " + std::to_string(dropsInAction_) + " objectives");
+  }
+  if (clock_ > deadline_)
+    Fail((doing_.empty() ? std::string("the level did not end") : doing_) +
+         " within three times the level's planned length (" +
+         std::to_string(static_cast<int>(report_.plannedSeconds)) + " s planned)");
+  return report_.failure.empty();
+}
+
+template <class F>
+bool LevelBot::Until(F done, double seconds, const std::string& what) {
+  const double until = clock_ + seconds;
+  doing_ = what;
+  while (!done()) {
+    if (!Frame()) return false;
+    if (clock_ > until) {
+      Fail(what);
+      return false;
+    }
+  }
+  doing_.clear();
+  return true;
+}
+
+GameObject* LevelBot::Vehicle() const {
+  return gc_ ? gc_->PlayerMain.Get() : nullptr;
+}
+
+DriveButtons LevelBot::Buttons() const {
+  if (!gc_) return {};
+  for (auto panel : {gc_->simpleControls, gc_->grinderControls, gc_->painterControls,
+                     gc_->cranControls, gc_->excavatorController}) {
+    DriveButtons b = FindDriveButtons(panel.Get());
+    if (b.complete()) {
+      // A panel whose group is switched off for a pick or a drop does not take touches.
+      if (auto* group = panel->GetComponentInParent<bs::CanvasGroup>();
+          group && !group->interactable)
+        continue;
+      return b;
+    }
+  }
+  return {};
+}
+
+bs::Transform* LevelBot::PartTagged(const std::string& tag) const {
+  GameObject* v = Vehicle();
+  if (!v) return nullptr;
+  for (bs::Collider* c : v->GetComponentsInChildren<bs::Collider>())
+    if (c->gameObject()->CompareTag(tag)) return c->transform();
+  return nullptr;
+}
+
+template <class T>
+bs::Transform* LevelBot::PartWith() const {
+  GameObject* v = Vehicle();
+  T* t = v ? v->GetComponentInChildren<T>() : nullptr;
+  return t ? t->transform() : nullptr;
+}
+
+float LevelBot::EstimatePlan(const Level_Data& rec) const {
+  // The instruction box, the closing level's opening, each objective's drive and delay, the
+  // controller's delay and the stars.
+  float plan = 2.5f + 8.0f;
+  bs::Vector3 at = rec.SpawnPoint
+                       ? rec.SpawnPoint->position()
+                       : (Vehicle() ? Vehicle()->transform()->position() : bs::Vector3{});
+  for (const Objectives_Info& o : rec.Objectives) {
+    GameObject* fp = o.FinishPoint.Get();
+    if (!fp) continue;
+    float delay = 2.0f;
+    if (auto* p = fp->GetComponentInChildren<ParkingPoint>(true); p && p->last_Level) {
+      delay = 1.5f + 3 + 1;
+      for (float t : p->animTime) delay += t + 2;
+    } else if (fp->GetComponentInChildren<GameTutorial>(true)) {
+      delay = 3.5f * static_cast<float>(
+                         fp->GetComponentInChildren<GameTutorial>(true)->Instruction.size());
+    } else if (fp->GetComponentInChildren<Painter>(true)) {
+      delay = 8;
+    } else if (fp->GetComponentInChildren<DropOffItem>(true)) {
+      delay = 6;
+    }
+    bs::Vector3 there = fp->transform()->position();
+    plan += delay + std::max(kPlanLeastDrive, Ground(at, there) / kPlanSpeed);
+    at = there;
+  }
+  return plan + gc_->DelayTime + 4.0f;
+}
+
+LevelReport LevelBot::Play(Site site, int level) {
+  report_ = {};
+  report_.site = site;
+  report_.level = level;
+  clock_ = 0;
+  deadline_ = std::numeric_limits<double>::max();
+  logSeen_ = log_->lines().size();
+  driver_ = {};
+
+  // The scene's first frames: Start of the controller spawns the vehicle and the first goal.
+  for (int i = 0; i < 2 && Frame(); ++i) {
+  }
+  gc_ = GSF_GameController::instance();
+  Level_Data* rec = gc_ ? gc_->CurrentLevelData() : nullptr;
+  if (!gc_ || !rec) {
+    Fail("the game-play scene has no record of this level");
+    return report_;
+  }
+  report_.objectives = static_cast<int>(rec->Objectives.size());
+  report_.plannedSeconds = EstimatePlan(*rec);
+  deadline_ = 3.0 * report_.plannedSeconds;
+  startTime_ = bs::Time::time();
+  const WinKeys before = ReadWinKeys(site);
+  lastCount_ = GameManager::Instance().Objectives;
+
+  bool ok = CloseInstructionBox() && WaitForControls();
+  for (int k = 0; ok && k < report_.objectives; ++k) ok = PlayObjective(k);
+  if (ok) ok = FinishWin();
+  hands_.LiftAll();
+  report_.gameSeconds = bs::Time::time() - startTime_;
+  if (ok) {
+    const WinKeys want =
+        ExpectedAfterWin(site, level, gc_->PlayableLevels, gc_->lockedmode, before);
+    const WinKeys got = ReadWinKeys(site);
+    if (got.progress != want.progress)
+      Fail("the win left the progress at " + std::to_string(got.progress) + ", not " +
+           std::to_string(want.progress));
+    else if (got.unlock != want.unlock)
+      Fail("the win did not open the next site");
+    else if (got.certificate != want.certificate)
+      Fail(want.certificate ? "the win did not earn the site's certificate"
+                            : "the win earned the certificate too early");
+  }
+  report_.won = ok && report_.failure.empty();
+  return report_;
+}
+
+bool LevelBot::CloseInstructionBox() {
+  GameObject* close = gc_->cancelInsBtn.Get();
+  if (!close) {
+    Fail("the instruction box has no close button");
+    return false;
+  }
+  if (!Until([&] { return close->activeInHierarchy(); }, 5.0,
+             "the instruction box's close button never came"))
+    return false;
+  hands_.Tap(close);
+  return Until([&] { return !gc_->instruction_Box || !gc_->instruction_Box->activeInHierarchy(); },
+               2.0, "the instruction box did not close on a tap");
+}
+
+bool LevelBot::WaitForControls() {
+  // Closing levels open with a view of the site before the vehicle is handed over.
+  return Until(
+      [&] {
+        for (auto panel : {gc_->simpleControls, gc_->grinderControls, gc_->painterControls,
+                           gc_->cranControls, gc_->excavatorController})
+          if (panel && panel->activeInHierarchy()) return true;
+        return false;
+      },
+      15.0, "no control panel came up after the instruction box");
+}
+
+bool LevelBot::WaitForDrop(int k, double seconds) {
+  return Until([&] { return report_.objectivesDone > k; }, seconds,
+               "objective " + std::to_string(k + 1) + " did not complete");
+}
+
+bool LevelBot::PlayObjective(int k) {
+  Level_Data* rec = gc_->CurrentLevelData();
+  GameObject* fp = rec->Objectives[static_cast<size_t>(k)].FinishPoint.Get();
+  const std::string which = "objective " + std::to_string(k + 1);
+  // Once the last objective's build-up is over, the panel comes back; the objective in hand
+  // must be the current one and on show.
+  if (!Until([&] { return gc_->currentObj.Get() == fp && fp && fp->activeInHierarchy(); }, 5.0,
+             which + " is not the current one (out of order?)"))
+    return false;
+  dropsInAction_ = 0;
+
+  bool ok = false;
+  if (auto* tut = Under<GameTutorial>(fp)) {
+    ok = Tutorial(k, tut);
+  } else if (auto* sel = Under<InteriorSelection>(fp)) {
+    ok = Interior(k, sel);
+  } else if (!TaggedUnder(fp, {"Paste"}).empty()) {
+    ok = Taps(k, fp);
+  } else if (auto* painter = Under<Painter>(fp)) {
+    ok = Paint(k, painter);
+  } else if (auto* park = Under<ParkingPoint>(fp)) {
+    float after = 1.5f;
+    if (park->last_Level) {
+      after += 3 + 1;
+      for (float t : park->animTime) after += t + 2;
+    }
+    ok = DriveInto(k, PartTagged("Player"), park->gameObject(), 0, after);
+    if (ok && park->updatePlayer) {
+      // The hand-over: the next vehicle answers the panel a moment later.
+      GameObject* old = park->currentVehicle();
+      ok = Until([&] { return Vehicle() && Vehicle() != old; }, 6.0,
+                 which + ": the vehicle was not handed over");
+    }
+  } else if (auto* drop = Under<DropOffItem>(fp)) {
+    bs::Transform* nob = PartTagged("Nob");
+    if (!nob) {
+      Fail(which + ": the vehicle carries nothing to drop (no Nob)");
+      return false;
+    }
+    ok = DriveInto(k, nob, drop->gameObject(), 0, 8 + 0.3f * 20);
+  } else if (auto* rods = Under<SteelRodsActivation>(fp); rods && rods->drop) {
+    ok = DriveInto(k, PartTagged("Nob"), rods->gameObject(), 0, 3);
+  } else if (auto* fence = Under<FenceActivation>(fp)) {
+    ok = DriveInto(k, PartTagged("Nob"), fence->gameObject(), 0, 8);
+  } else if (auto picks = TaggedUnder(fp, {"PickWalls", "PickRoof", "PickWood", "rodPick",
+                                           "PickSteelFence", "PickUpItem"});
+             !picks.empty()) {
+    ok = DriveInto(k, PartWith<Pipe>(), picks.front(), 0, 1);
+  } else if (auto tiles = TaggedUnder(fp, {"Texture"}); !tiles.empty()) {
+    ok = DriveOverAll(k, PartWith<FloorTexture>(), tiles, 2.5f);
+  } else if (auto cells = TaggedUnder(fp, {"Digged"}); !cells.empty()) {
+    ok = DriveOverAll(k, PartWith<GroundDigging>(), cells, 3.0f);
+  } else if (auto* road = Under<BuildRoad>(fp)) {
+    if (road->crops) {
+      std::vector<GameObject*> patches;
+      for (BuildRoad* b : fp->GetComponentsInChildren<BuildRoad>())
+        patches.push_back(b->gameObject());
+      ok = DriveOverAll(k, PartTagged("Nob"), patches, 0);
+    } else {
+      ok = DriveInto(k, PartTagged("Player"), road->gameObject(), 0, 0.5f);
+    }
+  } else if (auto* patch = Under<PatchReplacement>(fp)) {
+    ok = DriveInto(k, PartTagged("Player"), patch->gameObject(), 0, 0.5f);
+  } else if (auto* mixer =
+                 Vehicle() ? Vehicle()->GetComponentInChildren<CementMachineWorking>() : nullptr;
+             mixer && mixer->cementBtn) {
+    ok = PressWhenShown(k, mixer->cementBtn.Get(),
+                        CementMachineWorking::kSpinUp + CementMachineWorking::kPour + 1);
+  } else {
+    Fail(which + " (" + fp->name() + "): the bot does not know this kind of job yet");
+    return false;
+  }
+  if (!ok) return false;
+  hands_.LiftAll();
+  driver_.Stop(hands_);
+  // One action, one objective: give a stray second completion a moment to show itself.
+  for (int i = 0; i < 3; ++i)
+    if (!Frame()) return false;
+  return true;
+}
+
+bool LevelBot::DriveInto(int k, bs::Transform* part, GameObject* target, float maxSpeed,
+                         float completesAfter) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  if (!part) {
+    Fail(which + ": the vehicle has no part to bring to " + target->name());
+    return false;
+  }
+  DriveGoal goal;
+  goal.part = part;
+  goal.maxSpeed = maxSpeed;
+  goal.arrive = ArriveRadius(target);
+  driver_.Reset();
+  double arrivedAt = -1;
+  const double limit = deadline_ - clock_;
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        GameObject* v = Vehicle();
+        goal.target = CentreOf(target);
+        DriveButtons b = Buttons();
+        if (!v || !b.complete()) {
+          // The panel is away (a build-up or a park is running): thumbs off, wait.
+          driver_.Stop(hands_);
+          return false;
+        }
+        if (BotDriver::Arrived(v, goal)) {
+          driver_.Stop(hands_);
+          if (arrivedAt < 0) arrivedAt = clock_;
+          // Standing in the trigger and nothing happened: drive off and come back in.
+          if (clock_ - arrivedAt < completesAfter + 1.0) return false;
+        }
+        if (arrivedAt >= 0 && !BotDriver::Arrived(v, goal) &&
+            clock_ - arrivedAt > completesAfter + 1.0) {
+          arrivedAt = -1;
+        }
+        if (arrivedAt >= 0 && clock_ - arrivedAt >= completesAfter + 1.0) {
+          // Back out a few metres before trying again.
+          DriveGoal away = goal;
+          bs::Vector3 back = v->transform()->position() - v->transform()->forward() * 6.0f;
+          away.target = back;
+          away.part = nullptr;
+          driver_.Drive(v, b, away, static_cast<float>(kFrame), hands_);
+          if (Ground(v->transform()->position(), back) < 1.0f ||
+              clock_ - arrivedAt > completesAfter + 5.0)
+            arrivedAt = -1;
+          return false;
+        }
+        driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+        return false;
+      },
+      limit, which + " (" + target->name() + ") was not reached");
+}
+
+bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameObject*>& targets,
+                            float maxSpeed) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  if (!part) {
+    Fail(which + ": the vehicle has no working part for this job");
+    return false;
+  }
+  DriveGoal goal;
+  goal.part = part;
+  goal.maxSpeed = maxSpeed;
+  GameObject* current = nullptr;
+  driver_.Reset();
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        GameObject* v = Vehicle();
+        DriveButtons b = Buttons();
+        if (!v || !b.complete()) {
+          driver_.Stop(hands_);
+          return false;
+        }
+        // The nearest cell not yet done (its trigger still on).
+        if (!current || !ColliderLive(current) || BotDriver::Arrived(v, goal)) {
+          current = nullptr;
+          float best = std::numeric_limits<float>::max();
+          for (GameObject* t : targets) {
+            if (!ColliderLive(t) || t == current) continue;
+            if (auto* road = t->GetComponent<BuildRoad>(); road && road->seeded()) continue;
+            float d = Ground(t->transform()->position(), part->position());
+            if (d < best && d > 0.3f) {
+              best = d;
+              current = t;
+            }
+          }
+        }
+        if (!current) {
+          driver_.Stop(hands_);
+          return false;
+        }
+        goal.target = CentreOf(current);
+        goal.arrive = ArriveRadius(current);
+        driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+        return false;
+      },
+      deadline_ - clock_, which + ": not every cell was driven over");
+}
+
+bool LevelBot::PressWhenShown(int k, GameObject* button, double seconds) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  if (!Until([&] { return button && button->activeInHierarchy(); }, 10.0,
+             which + ": its button never came up"))
+    return false;
+  hands_.Tap(button);
+  return WaitForDrop(k, seconds + kObjectiveSlack);
+}
+
+bool LevelBot::Tutorial(int k, GameTutorial* tut) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  int tapped = 0;
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        if (!tut->waitingForControl() || tapped == tut->messageNumber()) return false;
+        const int i = tut->messageNumber() - 1;
+        if (i < 0 || i >= static_cast<int>(tut->Instruction.size())) return false;
+        GameObject* msg = tut->Instruction[static_cast<size_t>(i)].Get();
+        if (!msg) return false;
+        for (bs::Button* b : msg->GetComponentsInChildren<bs::Button>())
+          if (hands_.Tap(b->gameObject())) {
+            tapped = tut->messageNumber();
+            break;
+          }
+        return false;
+      },
+      3.5 * static_cast<double>(tut->Instruction.size()) + kObjectiveSlack,
+      which + ": the tutorial did not finish");
+}
+
+bool LevelBot::Interior(int k, InteriorSelection* sel) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  GameObject* choice = nullptr;
+  if (!Until(
+          [&] {
+            for (auto& h : sel->selctionBtns)
+              if (h && h->activeInHierarchy()) choice = h.Get();
+            return choice != nullptr;
+          },
+          5.0, which + ": no choice to pick"))
+    return false;
+  hands_.Tap(choice);
+  if (!Until([&] { return sel->doneBtn && sel->doneBtn->activeInHierarchy(); }, 5.0,
+             which + ": no Done button after a choice"))
+    return false;
+  // Let the child look at the choice for a moment.
+  for (int i = 0; i < 25; ++i)
+    if (!Frame()) return false;
+  hands_.Tap(sel->doneBtn.Get());
+  return WaitForDrop(k, 1 + kObjectiveSlack);
+}
+
+bool LevelBot::Taps(int k, GameObject* fp) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  double lastTap = -10;
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        if (clock_ - lastTap < 1.0) return false;
+        bs::Camera* cam = bs::Camera::main();
+        if (!cam) return false;
+        // The lowest-numbered slab still waiting, at its screen point.
+        GameObject* slab = nullptr;
+        for (GameObject* s : TaggedUnder(fp, {"Paste"}))
+          if (!slab || s->name() < slab->name()) slab = s;
+        if (!slab) return false;
+        bs::Vector3 p = cam->WorldToScreenPoint(CentreOf(slab));
+        if (p.z <= 0) return false;
+        hands_.TapAt({p.x, p.y});
+        lastTap = clock_;
+        return false;
+      },
+      3.75 + kObjectiveSlack, which + ": tapping the pieces placed nothing");
+}
+
+bool LevelBot::Paint(int k, Painter* painter) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  GameObject* button = painter->paintBtn.Get();
+  if (!button) {
+    Fail(which + ": the wall has no Paint button");
+    return false;
+  }
+  DriveGoal goal;
+  goal.part = PartTagged("Player");
+  goal.arrive = ArriveRadius(painter->gameObject());
+  if (!goal.part) {
+    Fail(which + ": the painter has no body to stand in the zone");
+    return false;
+  }
+  driver_.Reset();
+  if (!Until(
+          [&] {
+            if (button->activeInHierarchy()) return true;
+            GameObject* v = Vehicle();
+            DriveButtons b = Buttons();
+            if (!v || !b.complete()) return false;
+            goal.target = CentreOf(painter->gameObject());
+            driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+            return false;
+          },
+          deadline_ - clock_, which + ": the Paint button never came up"))
+    return false;
+  driver_.Stop(hands_);
+  hands_.Tap(button);
+  return WaitForDrop(k, 7 + kObjectiveSlack);
+}
+
+bool LevelBot::FinishWin() {
+  GameObject* panel = gc_->Game_Elements.LevelComplete.Get();
+  if (!panel) {
+    Fail("the scene has no win panel");
+    return false;
+  }
+  if (!Until([&] { return panel->activeInHierarchy() && bs::Time::timeScale() == 0.0f; },
+             gc_->DelayTime + 6.0, "the win panel and its stars did not come"))
+    return false;
+  if (gc_->isTimerEnabled && gc_->LevelTime < 1.0f)
+    Fail("the timed level was won in its last second");
+  const size_t first = gc_->Current <= 5 ? 0 : 3;
+  for (size_t i = first; i < first + 3 && i < gc_->levelCompletionStars.size(); ++i)
+    if (!gc_->levelCompletionStars[i] || !gc_->levelCompletionStars[i]->activeInHierarchy())
+      Fail("the win panel shows fewer than three stars");
+  return report_.failure.empty();
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// The level bot: plays one level of the game-play scene from its start through its win panel
+// with the controls a child has (the on-screen buttons, the drive panel, taps on the screen).
+// It reads the world to plan (the level controller's current finish point and objective count,
+// where the vehicle and the task triggers are) but never moves an object, writes a game field
+// or calls a task: everything it does goes through BotHands.
+//
+// It fails the level on a loss, on an error line or a line ending " in the inspector !", when
+// the level does not end within three times its planned length, when an objective completes out
+// of order or one action completes two, on a timed level won in its last second, and on a win
+// that does not write the progress, unlock and certificate keys a win writes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "game/bot/BotDriver.h"
+#include "game/bot/BotHands.h"
+#include "game/core/Site.h"
+
+namespace bs {
+class Engine;
+class GameObject;
+class LogCapture;
+class Transform;
+}  // namespace bs
+
+namespace game {
+
+class GSF_GameController;
+struct Level_Data;
+
+struct LevelReport {
+  Site site = Site::House;
+  int level = 0;
+  bool won = false;
+  float gameSeconds = 0;  // game time from the level's start to its win panel (or the failure)
+  float plannedSeconds = 0;
+  int objectivesDone = 0;
+  int objectives = 0;
+  std::string failure;  // why the level failed; empty on a win
+
+  // "house 3: WON in 41.2 s, objectives 2/2" or "... FAILED after ...: <why>".
+  std::string Line() const;
+};
+
+// What the keys of a win must read afterwards, from what they read before it.
+struct WinKeys {
+  int progress = 0;  // house: the save's level; other sites: the site's progression key
+  int unlock = 0;    // the next site's lock key (1: open); 0 without a next site
+  int certificate = 0;
+};
+WinKeys ReadWinKeys(Site site);
+WinKeys ExpectedAfterWin(Site site, int level, int playableLevels, int lockedLevel,
+                         const WinKeys& before);
+
+class LevelBot {
+ public:
+  static constexpr double kFrame = 0.02;  // the bot plays at 50 frames a second of game time
+
+  explicit LevelBot(bs::Engine& engine);
+  ~LevelBot();
+
+  // Plays the level whose scene has just been loaded (its first frame not yet run). The level
+  // panel's choice (site and level) must already be made.
+  LevelReport Play(Site site, int level);
+
+ private:
+  // One frame; false once the level has failed.
+  bool Frame();
+  template <class F>
+  bool Until(F done, double seconds, const std::string& what);
+  void Fail(const std::string& why);
+
+  bool CloseInstructionBox();
+  bool WaitForControls();
+  bool PlayObjective(int k);
+  bool FinishWin();
+
+  // Actions, one per kind of objective. Each runs until the objective count drops.
+  bool DriveInto(int k, bs::Transform* part, bs::GameObject* target, float maxSpeed,
+                 float completesAfter);
+  bool DriveOverAll(int k, bs::Transform* part, const std::vector<bs::GameObject*>& targets,
+                    float maxSpeed);
+  bool Tutorial(int k, class GameTutorial* tut);
+  bool Interior(int k, class InteriorSelection* sel);
+  bool Taps(int k, bs::GameObject* fp);
+  bool Paint(int k, class Painter* painter);
+  bool PressWhenShown(int k, bs::GameObject* button, double seconds);
+  bool WaitForDrop(int k, double seconds);
+
+  bs::GameObject* Vehicle() const;
+  DriveButtons Buttons() const;
+  bs::Transform* PartTagged(const std::string& tag) const;
+  template <class T>
+  bs::Transform* PartWith() const;
+  float EstimatePlan(const Level_Data& rec) const;
+
+  bs::Engine& engine_;
+  std::unique_ptr<bs::LogCapture> log_;
+  size_t logSeen_ = 0;
+  BotHands hands_;
+  BotDriver driver_;
+  GSF_GameController* gc_ = nullptr;
+  LevelReport report_;
+  double clock_ = 0;     // bot time since the level's start (unscaled)
+  double deadline_ = 0;  // three times the planned length
+  double lastAdTap_ = -1;
+  std::string doing_;  // what the bot waits for, for the failure line
+  float startTime_ = 0;
+  int lastCount_ = 0;
+  int dropsInAction_ = 0;
+};
+
+}  // namespace game
