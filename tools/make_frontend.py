@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenegen import (BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKY, WHITE, YELLOW,  # noqa: E402
                       bind, box, dump, obj, rect, shape, show, stretch)
+from scenegen.settings import NAME as SETTINGS, settings_panel  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -142,7 +143,7 @@ def sounds():
         obj("Click", [{"type": "AudioSource", "clip": "synth:chime", "playOnAwake": False,
                        "volume": 0.35}]),
         obj("Music", [{"type": "AudioSource", "clip": "synth:music_loop", "loop": True,
-                       "volume": 0.25}]),
+                       "volume": 0.25, "music": True}]),
     ])
 
 
@@ -252,10 +253,42 @@ def startup_scene():
 
 # --- Main menu -------------------------------------------------------------------------------
 
+# What drives each machine, for the grown-up who reads the help screen to the child. One row a
+# machine: touch, keyboard, gamepad.
+CONTROLS = [
+    ("Truck, cars, crane", "The big round buttons", "Arrows or W A S D; Space brakes",
+     "Left stick"),
+    ("Excavator", "Round buttons, the arm's stick, tool buttons",
+     "Arrows or W A S D drive; I J K L the arm; R and F tools", "Left stick drives; right stick "
+     "the arm; shoulder buttons tools"),
+    ("Crane's arm and rope", "Hold the arrows; slide the rope", "-", "-"),
+    ("Grinder, painter", "The four-arrow pad", "-", "-"),
+    ("Every screen", "Tap", "Escape goes back or pauses", "B or Back goes back; Start pauses"),
+]
+
+
+def controls_help_panel():
+    cols = [(-360, 230, "Machine"), (-110, 250, "Touch"), (150, 260, "Keys"),
+            (410, 250, "Gamepad")]
+    rows = [label(f"Head{i}", c[2], 30, BLUE, (c[1], 50), (c[0], 200)) for i, c in enumerate(cols)]
+    for r, row in enumerate(CONTROLS):
+        y = 120 - r * 84
+        for i, c in enumerate(cols):
+            rows.append(label(f"R{r}C{i}", row[i], 24, INK, (c[1] - 10, 80), (c[0], y),
+                              bold=(i == 0), fit=True))
+    return veil("ControlsHelp", [card("Card", (1100, 600), [
+        label("Heading", "Keys and gamepad", 48, INK, (800, 70), (0, 260)),
+        *rows,
+        round_button("Close", (-56, -56), RED, "icon_close",
+                     [show("Canvas/ControlsHelp", False)], (1, 1), 96),
+    ], color=CREAM)])
+
+
 def menu_scene():
     m = "Menu"
     mm = bind(m, "GSF_MainMenu", "PlayBtn")
-    overlays = ["Canvas/Certificates", "Canvas/Settings", "Canvas/ResetConfirm"]
+    overlays = ["Canvas/Certificates", "Canvas/Settings", f"Canvas/{SETTINGS}",
+                "Canvas/ControlsHelp", "Canvas/ResetConfirm"]
     profile = obj("Profile", [rect((0, 1), pos=(200, -75), size=(370, 120)),
                               image("panel", "#FFFFFFE6", sliced=True, raycast=False)], [
         obj("Avatars", [rect((0, 0.5), pos=(65, 0), size=(100, 100))],
@@ -269,15 +302,17 @@ def menu_scene():
     ])
     help_panel = veil("HelpScreen", [card("Card", (1000, 560), [
         label("Heading", "How to play", 56, INK, (900, 80), (0, 220)),
-        pic("Arrows", "sprites/arrow_up.png", (-380, 90), (110, 110), GREEN),
-        label("Drive", "Hold the big arrows to drive.", 38, INK, (640, 90), (60, 90),
+        pic("Arrows", "sprites/arrow_up.png", (-380, 110), (110, 110), GREEN),
+        label("Drive", "Hold the big arrows to drive.", 38, INK, (640, 90), (60, 110),
               align="MiddleLeft", fit=True),
-        pic("Star", "sprites/star.png", (-380, -40), (110, 110), YELLOW),
+        pic("Star", "sprites/star.png", (-380, -10), (110, 110), YELLOW),
         label("Jobs", "Bring loads to the green place and park on the yellow spot.", 38,
-              INK, (640, 110), (60, -40), align="MiddleLeft", fit=True),
-        pic("Lock", fe("level_locked"), (-380, -170), (110, 110)),
-        label("Open", "Win levels to open new sites!", 38, INK, (640, 90), (60, -170),
+              INK, (640, 110), (60, -10), align="MiddleLeft", fit=True),
+        pic("Lock", fe("level_locked"), (-380, -130), (110, 110)),
+        label("Open", "Win levels to open new sites!", 38, INK, (640, 90), (60, -130),
               align="MiddleLeft", fit=True),
+        button("Keys", (280, -225), (360, 96), BLUE, [show("Canvas/ControlsHelp", True)],
+               caption="Keys and gamepad", font=28),
         round_button("Close", (-50, -50), RED, "icon_close", [show("Canvas/HelpScreen", False)],
                      (1, 1), 96),
     ], color=CREAM)])
@@ -317,7 +352,9 @@ def menu_scene():
         round_button("ExitButton", (-65, -65), RED, "icon_close",
                      [show("Canvas/ExitDialogue", True)], (1, 1)),
         round_button("HelpButton", (-180, -65), BLUE, "icon_help",
-                     [show("Canvas/HelpScreen", True)], (1, 1)),
+                     [bind(m, "GSF_MainMenu", "ShowHelp")], (1, 1)),
+        button("SettingsButton", (-360, -180), (200, 96), ORANGE,
+               [show(f"Canvas/{SETTINGS}", True)], caption="Settings", amin=(1, 1), font=30),
         button("GrownUps", (-360, -65), (200, 90), GREY, [show("Canvas/Settings", True)],
                caption="Grown-ups", amin=(1, 1), font=30),
         button("Play", (0, 0), (460, 170), GREEN, [mm], caption="PLAY",
@@ -330,7 +367,8 @@ def menu_scene():
         button("CertificatesButton", (370, -190), (330, 140), BLUE,
                [show("Canvas/Certificates", True)], caption="Awards",
                icon=fe("certificate0"), font=44),
-        help_panel, exit_dialogue, settings, reset_confirm,
+        help_panel, controls_help_panel(), exit_dialogue, settings, reset_confirm,
+        settings_panel("Canvas", click=CLICK),
         certificate_gallery(),
         gate_panel("Canvas"),
         wizard_panel(),

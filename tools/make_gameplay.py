@@ -24,6 +24,7 @@ from scenegen import (BLUE, BRICK, CONCRETE, DARK, GRASS, GREEN, INK, ORANGE,  #
                       PURPLE, RED, ROAD, ROOF, SAND, SKY, WHITE, WOOD, YELLOW, bind, box, copy,
                       image, label, mesh, obj, rect, shape, show, site_content, stretch,
                       write_prefab, write_scene, write_site)
+from scenegen.settings import NAME as SETTINGS, settings_panel  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GC = "GameController"
@@ -649,6 +650,8 @@ def canvas():
                        [bind(GC, ctl, "ResumeGame"), show("Canvas/PauseMenu", False)],
                        text="PLAY"),
             ]),
+            button("SettingsButton", (0, -275), (300, 96), PURPLE, None,
+                   [show(f"Canvas/{SETTINGS}", True)], text="Settings"),
         ], events=MAP_TOGGLE),
         dim_panel("LevelComplete", [
             card("Card", (760, 500), [
@@ -688,6 +691,7 @@ def canvas():
                        [show("Canvas/GameExit", False)]),
             ]),
         ]),
+        settings_panel("Canvas", click=CLICK),
         obj("LoadingScreen", [stretch(), image(None, BLUE), MAP_TOGGLE], [
             label("Text", "Loading...", 72, WHITE, (800, 120)),
             obj("Truck", [rect(pos=(0, -120), size=(140, 140)),
@@ -781,7 +785,7 @@ def scene():
         obj("SFXController", [], position=(0, 1, 0)),
         obj("Sounds", [], [
             obj("Music", [{"type": "AudioSource", "clip": "synth:music_loop", "loop": True,
-                           "volume": 0.35}]),
+                           "volume": 0.35, "music": True}]),
             obj("CountDown", [{"type": "AudioSource", "clip": "synth:countdown_beep",
                                "loop": True, "volume": 0.6}], active=False),
             obj("Click", [{"type": "AudioSource", "clip": "synth:chime", "playOnAwake": False,

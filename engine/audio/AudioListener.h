@@ -14,6 +14,10 @@ class AudioListener : public Component {
   static inline bool pause = false;
   // Master volume, 0..1.
   static inline float volume = 1.0f;
+  // The players' two sliders, 0..1: sources marked as music follow musicVolume, every other
+  // source (effects, engines, the spoken lines) soundVolume. Both multiply the master volume.
+  static inline float musicVolume = 1.0f;
+  static inline float soundVolume = 1.0f;
 };
 
 }  // namespace bs

@@ -19,6 +19,7 @@ AudioSystem::VoiceParams ParamsOf(const AudioSource& s, const AudioClipRef& clip
   p.mute = s.mute;
   p.priority = s.priority;
   p.ignorePause = s.ignoreListenerPause;
+  p.music = s.music;
   return p;
 }
 AudioSystem* System() {
@@ -139,6 +140,7 @@ BS_REGISTER_COMPONENT(AudioSource) {
   r.Field("volume", &AudioSource::volume);
   r.Field("priority", &AudioSource::priority);
   r.Field("ignoreListenerPause", &AudioSource::ignoreListenerPause);
+  r.Field("music", &AudioSource::music);
   r.Op("Play", &AudioSource::Play);
   r.Op("PlayDelayed", &AudioSource::PlayDelayed);
   r.Op("Stop", &AudioSource::Stop);

@@ -33,6 +33,8 @@ class AudioSource : public Component {
   int priority = 128;
   // Keeps playing while AudioListener::pause is set (menu clicks on a paused game).
   bool ignoreListenerPause = false;
+  // Background music: follows AudioListener::musicVolume instead of soundVolume.
+  bool music = false;
 
   void SetClip(AudioClipRef c);
   void SetLoop(bool v);

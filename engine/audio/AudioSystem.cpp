@@ -28,7 +28,10 @@ struct AudioSystem::Voice {
 namespace {
 
 float Gain(const AudioSystem::VoiceParams& p, float scale) {
-  return p.mute ? 0.0f : std::clamp(p.volume, 0.0f, 1.0f) * std::max(0.0f, scale);
+  const float group = p.music ? AudioListener::musicVolume : AudioListener::soundVolume;
+  return p.mute ? 0.0f
+                : std::clamp(p.volume, 0.0f, 1.0f) * std::max(0.0f, scale) *
+                      std::clamp(group, 0.0f, 1.0f);
 }
 
 // A negative pitch is held at a standstill: clips here never run backwards.
@@ -118,7 +121,8 @@ uint32_t AudioSystem::StartVoice(Handle<AudioSource> owner, const VoiceParams& p
   v->delay = std::max(0.0f, delay);
   v->pos = std::clamp(static_cast<double>(startTime), 0.0, static_cast<double>(p.clip->length()));
   uint32_t id = v->id;
-  history_.push_back({p.clip, owner, oneShot, p.pitch, p.volume * volumeScale, Time::frameCount()});
+  history_.push_back({p.clip, owner, oneShot, p.pitch, p.volume * volumeScale, Time::frameCount(),
+                      Gain(p, volumeScale)});
   if (history_.size() > kHistory) history_.pop_front();
   voices_.push_back(std::move(v));
   AssignBackendSlots();
@@ -255,6 +259,7 @@ void AudioSystem::Animate(float dt, float unscaledDt) {
     v->p.mute = src->mute;
     v->p.priority = src->priority;
     v->p.ignorePause = src->ignoreListenerPause;
+    v->p.music = src->music;
     if (!v->oneShot) v->p.loop = src->loop;
     bool held = v->paused || (AudioListener::pause && !v->p.ignorePause);
     if (v->delay > 0 && !held) {

@@ -49,6 +49,7 @@ class AudioSystem : public EngineSystem {
     float pitch = 1;
     float volume = 1;  // the source's volume times the one-shot scale
     int frame = 0;
+    float gain = 1;  // what reached the output: volume, mute and the source's group slider
   };
   static constexpr size_t kHistory = 256;
   const std::deque<PlayRecord>& history() const { return history_; }
@@ -71,6 +72,7 @@ class AudioSystem : public EngineSystem {
     bool mute = false;
     int priority = 128;
     bool ignorePause = false;
+    bool music = false;
   };
   uint32_t StartVoice(Handle<AudioSource> owner, const VoiceParams& p, bool oneShot,
                       float delay = 0, float startTime = 0, float volumeScale = 1);

@@ -5,10 +5,13 @@
 #include "game/core/GSF_SaveLoad.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
+#include "game/core/Settings.h"
 
 namespace game {
 
 bool EnsureGameInitialized() {
+  // The sliders may have moved in another scene (or another run): every scene starts with them.
+  settings::Apply();
   if (GameManager::Instance().Initialized) return false;
   InitializeGame();
   return true;

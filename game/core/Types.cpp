@@ -6,7 +6,9 @@ namespace game {
 
 void RegisterCoreTypes() {
   BS_TYPE(GSFDemo);
+  BS_TYPE(HandedLayout);
   BS_TYPE(Site);
+  BS_TYPE(VoicePlayer);
 }
 
 }  // namespace game

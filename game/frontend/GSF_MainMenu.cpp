@@ -3,11 +3,15 @@
 #include "engine/data/Registry.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GSF_SaveLoad.h"
 #include "game/core/GameInit.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SaveData.h"
+#include "game/core/VoicePlayer.h"
 #include "game/frontend/BuildSettings.h"
 #include "game/frontend/ParentGate.h"
 #include "game/frontend/ScreenHelpers.h"
+#include "game/level/LevelSupport.h"
 
 namespace game {
 
@@ -74,7 +78,15 @@ void GSF_MainMenu::MoreFunBtn() {
   if (ParentGate* g = gate.Get()) g->Ask(MoreGamesLink);
 }
 
+void GSF_MainMenu::ShowHelp() {
+  SetShown(HelpScreen, true);
+  VoicePlayer::Say(level::PanelLine(HelpScreen.Get()));
+}
+
 void GSF_MainMenu::Exit() {
+  // Nothing the child did is lost on the way out: the save record and the preferences (which
+  // the engine's quit writes) reach storage before the game closes.
+  if (SaveData::Instance) GSF_SaveLoad::SaveProgress();
   bs::Engine::Get().Quit();
 }
 
@@ -101,7 +113,8 @@ BS_REGISTER_COMPONENT(GSF_MainMenu) {
       .Op("MoreFunBtn", &C::MoreFunBtn)
       .Op("Exit", &C::Exit)
       .Op("ResetSaveData", &C::ResetSaveData)
-      .Op("OpenGarage", &C::OpenGarage);
+      .Op("OpenGarage", &C::OpenGarage)
+      .Op("ShowHelp", &C::ShowHelp);
 }
 
 }  // namespace game

@@ -42,6 +42,8 @@ class GSF_MainMenu : public bs::Behaviour {
   void Exit();
   void ResetSaveData();
   void OpenGarage();
+  // Opens the help screen and reads it aloud.
+  void ShowHelp();
 
   void Start() override;
   void Update() override;

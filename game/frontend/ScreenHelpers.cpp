@@ -31,10 +31,6 @@ void SetText(const bs::Handle<bs::Text>& t, const std::string& s) {
   if (bs::Text* text = t.Get()) text->text = s;
 }
 
-bool BackKeyPressed() {
-  return bs::Input::GetKeyDown(bs::KeyCode::Escape);
-}
-
 bool AdFacadeExists() {
   return AdsManager::Instance() != nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/BackKey.h"
 
 namespace bs {
 class Button;
@@ -26,9 +27,6 @@ bool IsShown(const bs::Handle<bs::GameObject>& go);
 // Shows entry `index` of `list` and hides the others; an index outside the list hides all.
 void ShowOnly(const std::vector<bs::Handle<bs::GameObject>>& list, int index);
 void SetText(const bs::Handle<bs::Text>& t, const std::string& s);
-
-// True on the frame the back key (Escape on desktop, the phone's back key) goes down.
-bool BackKeyPressed();
 
 // The ad calls of the menus, through the process's ad facade; skipped while there is none (a
 // scene opened on its own, without the start-up chain).

@@ -18,6 +18,7 @@ void RegisterFrontendTypes() {
   BS_TYPE(PlayerAttributes);
   BS_TYPE(ProfileSelection);
   BS_TYPE(Selection_Elements);
+  BS_TYPE(SettingsScreen);
   BS_TYPE(VirtualItem);
   BS_TYPE(off);
 }

@@ -168,8 +168,13 @@ class GSF_GameController : public bs::Behaviour, public LevelReports {
   // The same by stored number; null outside 0 to 8.
   std::vector<Level_Data>* LevelArray(int mode);
 
+  // The back key (Escape, the phone's back key): closes what lies over the level, topmost
+  // first, or opens and closes the pause panel.
+  void OnBackKey();
+
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   void InitializeGame();
@@ -189,6 +194,8 @@ class GSF_GameController : public bs::Behaviour, public LevelReports {
   bs::Routine TypeInstruction(std::string text);
 
   void HandControlToPlayer();
+  // Says the instruction of the objective that is current now.
+  void SayCurrentObjective();
 
   RewardTypes rewardType_ = RewardTypes::Coins;
 };

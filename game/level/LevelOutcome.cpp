@@ -11,6 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SaveData.h"
+#include "game/core/Settings.h"
+#include "game/core/VoicePlayer.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelSupport.h"
@@ -59,6 +61,7 @@ void GSF_GameController::ActivateFinishPoint() {
     Show(objs[n - 1].FinishPoint, false);
     Show(objs[n].FinishPoint, true);
     currentObj = objs[n].FinishPoint.Get();
+    VoicePlayer::Say(objs[n].Instruction);
   }
   ++FinishCount;
 }
@@ -122,6 +125,7 @@ bs::Routine GSF_GameController::OnLevelStatus() {
   const LevelMode* m = SelectedLevelMode();
   if (gm.GameStatus == "Loose") {
     Show(Game_Elements.LevelFailed, true);
+    VoicePlayer::Say(level::PanelLine(Game_Elements.LevelFailed.Get()));
     if (m) level::Progression(m->loseTitle + std::to_string(Current) + " Lose");
     bs::Time::SetTimeScale(0);
     co_return;
@@ -133,6 +137,7 @@ bs::Routine GSF_GameController::OnLevelStatus() {
     if (!m->certificateOnLastLevel || Current == PlayableLevels) m->certificate->Set(1);
   }
   Show(Game_Elements.LevelComplete, true);
+  VoicePlayer::Say(settings::WellDoneLine());
   StartCoroutine(EnableStar());
 }
 

@@ -4,12 +4,16 @@
 #include <array>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 #include "game/core/AdHook.h"
+#include "game/core/BackKey.h"
 #include "game/core/GameManager.h"
+#include "game/core/VoicePlayer.h"
+#include "game/frontend/SettingsScreen.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelSupport.h"
@@ -67,7 +71,10 @@ void GSF_GameController::InstructionShow() {
   Show(instruction_Box, true);
   if (SelectedSite()) {
     if (Level_Data* rec = CurrentLevelData())
-      if (LevelStats* st = level::StatsOf(*rec)) SetText(instrctions, st->level_Instructions);
+      if (LevelStats* st = level::StatsOf(*rec)) {
+        SetText(instrctions, st->level_Instructions);
+        VoicePlayer::Say(st->level_Instructions);
+      }
   }
   Invoke("CancelInstructionBtn", 2.5f);
 }
@@ -81,6 +88,7 @@ void GSF_GameController::CancelInstruction() {
   bs::Time::SetTimeScale(1);
   SetText(instrctions, " ");
   Show(instruction_Box, false);
+  SayCurrentObjective();
 
   const std::optional<Site> site = SelectedSite();
   const int level = GameManager::Instance().CurrentLevel;
@@ -113,6 +121,47 @@ void GSF_GameController::SwipeImgOff() {
 void GSF_GameController::HelpBoxAct() {
   Show(helpBox, true);
   bs::Time::SetTimeScale(0);
+  VoicePlayer::Say(level::PanelLine(helpBox.Get()));
+}
+
+void GSF_GameController::SayCurrentObjective() {
+  Level_Data* rec = CurrentLevelData();
+  const int i = FinishCount - 1;
+  if (rec && i >= 0 && i < static_cast<int>(rec->Objectives.size()))
+    VoicePlayer::Say(rec->Objectives[i].Instruction);
+}
+
+void GSF_GameController::Update() {
+  // A gamepad's Start button pauses as the back key does.
+  if (BackKeyPressed() || bs::Input::GetKeyDown(bs::KeyCode::JoystickButton7)) OnBackKey();
+}
+
+void GSF_GameController::OnBackKey() {
+  // The back key never leaves a level by itself: it opens the pause panel, whose buttons do.
+  // Over the outcome and loading panels it does nothing; they have their own buttons.
+  if (level::IsShown(LoadingScreen) || level::IsShown(Game_Elements.LoadingScreen) ||
+      level::IsShown(Game_Elements.LevelComplete) || level::IsShown(Game_Elements.LevelFailed))
+    return;
+  for (SettingsScreen* s : bs::FindObjectsOfType<SettingsScreen>())
+    if (s->isActiveAndEnabled()) {
+      s->gameObject()->SetActive(false);
+      return;
+    }
+  if (level::IsShown(Game_Elements.GameExit)) {
+    Show(Game_Elements.GameExit, false);
+    return;
+  }
+  if (level::IsShown(helpBox)) {
+    CancelHelpBox();
+    return;
+  }
+  if (level::IsShown(Game_Elements.PauseMenu)) {
+    ResumeGame();
+    Show(Game_Elements.PauseMenu, false);
+    return;
+  }
+  PauseGame();
+  Show(Game_Elements.PauseMenu, true);
 }
 
 void GSF_GameController::CancelHelpBox() {

@@ -8,8 +8,10 @@
 #include "game/core/AdHook.h"
 #include "game/core/GameInit.h"
 #include "game/core/GameManager.h"
+#include "game/core/HandedLayout.h"
 #include "game/core/Looks.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Settings.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelSupport.h"
@@ -28,6 +30,11 @@ void GSF_GameController::Start() {
   bs::Time::SetTimeScale(1);
   bs::AudioListener::pause = false;
   bs::Screen::SetSleepTimeout(-1);  // never sleep while a level runs
+  settings::Apply();
+  // Every drive panel is laid out for the child's hand before the first one shows.
+  for (auto* panel :
+       {&simpleControls, &cranControls, &excavatorController, &grinderControls, &painterControls})
+    HandedLayout::ApplyTo(panel->Get(), settings::LeftHanded());
 
   Current = gm.CurrentLevel;
   StartLevel = gm.CurrentLevel;

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelStats.h"
 #include "game/level/Level_Data.h"
@@ -15,6 +16,24 @@ namespace game::level {
 
 inline void Show(const bs::Handle<bs::GameObject>& h, bool on) {
   if (bs::GameObject* go = h.Get()) go->SetActive(on);
+}
+
+inline bool IsShown(const bs::Handle<bs::GameObject>& h) {
+  bs::GameObject* go = h.Get();
+  return go && go->activeInHierarchy();
+}
+
+// What a panel says when it is read aloud: its shown texts in order, without the captions of
+// its buttons.
+inline std::string PanelLine(const bs::GameObject* panel) {
+  std::string line;
+  if (!panel) return line;
+  for (bs::Text* t : panel->GetComponentsInChildren<bs::Text>()) {
+    if (t->GetComponentInParent<bs::Button>()) continue;
+    if (!line.empty()) line += ' ';
+    line += t->text;
+  }
+  return line;
 }
 
 inline void SetText(const bs::Handle<bs::Text>& t, const std::string& s) {

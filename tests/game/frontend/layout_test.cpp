@@ -113,8 +113,9 @@ std::vector<ScreenState> States() {
                    bs::test::FindInActiveScene(*t.engine, "Canvas/Wizard")->SetActive(false);
                    return std::string();
                  }});
-  for (const char* p : {"Canvas/HelpScreen", "Canvas/ExitDialogue", "Canvas/Settings",
-                        "Canvas/ResetConfirm", "Canvas/Certificates", "Canvas/LoadingScreen"})
+  for (const char* p : {"Canvas/HelpScreen", "Canvas/ControlsHelp", "Canvas/ExitDialogue",
+                        "Canvas/Settings", "Canvas/GameSettings", "Canvas/ResetConfirm",
+                        "Canvas/Certificates", "Canvas/LoadingScreen"})
     out.push_back({"MainMenu", p, [p](FrontendTest& t) { return Show(t, p); }});
   for (const char* p : {"Canvas/Wizard/AvatarPage", "Canvas/Wizard/CountryPage",
                         "Canvas/Wizard/DifficultyPage", "Canvas/Wizard/Loading"})

@@ -1,0 +1,89 @@
+#include "game/frontend/SettingsScreen.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/data/Registry.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/HandedLayout.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/Settings.h"
+#include "game/core/VoicePlayer.h"
+#include "game/frontend/ScreenHelpers.h"
+
+namespace game {
+
+namespace {
+constexpr std::array<const char*, settings::kQualityCount> kQualityNames{"Auto", "High", "Low"};
+
+int Rounded(float v) {
+  return static_cast<int>(std::lround(v));
+}
+}  // namespace
+
+void SettingsScreen::OnEnable() {
+  Refresh();
+}
+
+void SettingsScreen::Refresh() {
+  if (bs::Slider* s = musicSlider.Get())
+    s->SetValueWithoutNotify(static_cast<float>(settings::MusicVolume()));
+  if (bs::Slider* s = soundSlider.Get())
+    s->SetValueWithoutNotify(static_cast<float>(settings::SoundVolume()));
+  SetText(voiceText, settings::VoiceOn() ? "ON" : "OFF");
+  SetText(qualityText, kQualityNames[static_cast<size_t>(settings::Quality())]);
+  SetText(adsText, PrefKeys::AdsOff.Get() == 1 ? "OFF" : "ON");
+  SetText(handText, settings::LeftHanded() ? "LEFT" : "RIGHT");
+}
+
+void SettingsScreen::SetMusicVolume(float percent) {
+  settings::SetMusicVolume(Rounded(percent));
+}
+
+void SettingsScreen::SetSoundVolume(float percent) {
+  settings::SetSoundVolume(Rounded(percent));
+}
+
+void SettingsScreen::ToggleVoice() {
+  settings::SetVoiceOn(!settings::VoiceOn());
+  Refresh();
+  // Switched on, the voice says so, which is also how a child hears that it works.
+  VoicePlayer::Say("The voice is on.");
+}
+
+void SettingsScreen::NextQuality() {
+  settings::SetQuality((settings::Quality() + 1) % settings::kQualityCount);
+  Refresh();
+}
+
+void SettingsScreen::ToggleAds() {
+  PrefKeys::AdsOff.Set(PrefKeys::AdsOff.Get() == 1 ? 0 : 1);
+  Refresh();
+}
+
+void SettingsScreen::ToggleHand() {
+  settings::SetLeftHanded(!settings::LeftHanded());
+  HandedLayout::ApplyToScene(settings::LeftHanded());
+  Refresh();
+}
+
+BS_REGISTER_COMPONENT(SettingsScreen) {
+  using C = SettingsScreen;
+  r.Base<bs::Behaviour>();
+  r.Field("musicSlider", &C::musicSlider)
+      .Field("soundSlider", &C::soundSlider)
+      .Field("voiceText", &C::voiceText)
+      .Field("qualityText", &C::qualityText)
+      .Field("adsText", &C::adsText)
+      .Field("handText", &C::handText);
+  r.Op("SetMusicVolume", &C::SetMusicVolume)
+      .Op("SetSoundVolume", &C::SetSoundVolume)
+      .Op("ToggleVoice", &C::ToggleVoice)
+      .Op("NextQuality", &C::NextQuality)
+      .Op("ToggleAds", &C::ToggleAds)
+      .Op("ToggleHand", &C::ToggleHand)
+      .Op("Refresh", &C::Refresh);
+}
+
+}  // namespace game
