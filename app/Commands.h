@@ -19,8 +19,10 @@ struct Options {
   bool fullscreen = false;
   bool bot = false;  // the level bot (game/bot)
   bool botCampaign = false;
-  int botSite = -1;  // -1: every site
-  int botLevel = 0;  // 0: every level
+  int botSite = -1;          // -1: every site
+  int botLevel = 0;          // 0: every level
+  double monkeySeconds = 0;  // headless: random taps, keys and axes for this long (app/Monkey.h)
+  int seed = 1;              // the monkey's random seed
 };
 
 // The scenes the game can load, by name and build index.
@@ -34,6 +36,9 @@ int RunWindow(const Options& o);
 int RunScreenshot(const Options& o);
 // Plays levels (or the campaign) headless with the level bot; non-zero when one fails.
 int RunBot(const Options& o);
+// Random taps, keys and axes on the virtual clock for o.monkeySeconds of wall time; non-zero
+// after an error line or a screen that cannot be left (app/Monkey.cpp).
+int RunMonkey(const Options& o);
 // Prints the save file's path and contents after the game initialisation step.
 int RunSaveInfo(const Options& o);
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 #include "engine/data/Registry.h"
@@ -338,13 +336,12 @@ std::shared_ptr<AudioClip> LoadUncached(const std::string& ref) {
     Log::Error("Audio: refused clip path \"" + ref + "\" (it must stay inside the content folder)");
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Audio: cannot open clip \"" + ref + "\"");
+  std::string text, why;
+  if (!ReadContentFile(path, text, why)) {
+    Log::Error("Audio: cannot open clip \"" + ref + "\": " + why);
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes(text.begin(), text.end());
   auto clip = AudioClip::Decode(bytes, ref);
   if (!clip) Log::Error("Audio: \"" + ref + "\" is not a WAV or OGG file this build can read");
   return clip;

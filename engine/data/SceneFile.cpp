@@ -1,9 +1,14 @@
 #include "engine/data/SceneFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/data/Json.h"
 #include "engine/data/Registry.h"
@@ -33,20 +38,81 @@ void AddContentRoot(const std::string& dir) {
   ExtraRoots().push_back(dir);
 }
 
+namespace {
+
+// `path` with every symbolic link followed, or empty when it does not exist.
+fs::path RealPath(const fs::path& path) {
+  std::error_code ec;
+  fs::path real = fs::canonical(path, ec);
+  return ec ? fs::path() : real;
+}
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+  auto [f, p] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return f == folder.end();
+}
+
+enum class Found { Missing, Inside, Outside };
+
+// Where `rel` is under `root`: missing, there (its path in `out`), or there but really lying
+// outside the root through a symbolic link.
+Found Lookup(const std::string& root, const fs::path& rel, std::string& out) {
+  fs::path p = (fs::path(root) / rel).lexically_normal();
+  std::error_code ec;
+  if (!fs::exists(p, ec)) return Found::Missing;
+  fs::path real = RealPath(p);
+  fs::path realRoot = RealPath(root);
+  if (real.empty() || realRoot.empty() || !IsInside(real, realRoot)) return Found::Outside;
+  out = p.string();
+  return Found::Inside;
+}
+
+}  // namespace
+
 std::string ContentPath(const std::string& relative) {
   if (relative.empty()) return "";
   fs::path rel(relative);
   if (rel.is_absolute() || rel.has_root_name()) return "";
   for (const auto& part : rel)
     if (part == "..") return "";
-  fs::path main = (fs::path(ContentDir()) / rel).lexically_normal();
-  std::error_code ec;
-  if (fs::exists(main, ec)) return main.string();
-  for (auto& r : ExtraRoots()) {
-    fs::path p = (fs::path(r) / rel).lexically_normal();
-    if (fs::exists(p, ec)) return p.string();
+  std::string found;
+  Found where = Lookup(ContentDir(), rel, found);
+  for (size_t i = 0; where == Found::Missing && i < ExtraRoots().size(); ++i)
+    where = Lookup(ExtraRoots()[i], rel, found);
+  if (where == Found::Outside) return "";
+  if (where == Found::Inside) return found;
+  return (fs::path(ContentDir()) / rel).lexically_normal().string();
+}
+
+bool ReadContentFile(const std::string& path, std::string& out, std::string& error) {
+  // Non-blocking, so opening a pipe returns at once instead of waiting for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    error = std::string("cannot open it: ") + std::strerror(errno);
+    return false;
   }
-  return main.string();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = "it is not a regular file";
+    return false;
+  }
+  out.clear();
+  out.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::string("cannot read it: ") + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
 }
 
 namespace {
@@ -332,12 +398,20 @@ SceneLoadResult Load(const std::string& text, const std::string& file, Scene& sc
   return result;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  out = ss.str();
+// The text of a content file, or the error that names it.
+bool ReadSceneText(const std::string& file, const char* kind, std::string& text,
+                   SceneLoadResult& r) {
+  std::string path = ContentPath(file);
+  if (path.empty()) {
+    r.errors.push_back(file + ": refused: the " + kind +
+                       " path must stay inside the content folder");
+    return false;
+  }
+  std::string why;
+  if (!ReadContentFile(path, text, why)) {
+    r.errors.push_back(file + ": cannot read the " + kind + " " + path + ": " + why);
+    return false;
+  }
   return true;
 }
 
@@ -348,36 +422,21 @@ SceneLoadResult LoadSceneText(const std::string& text, const std::string& file, 
 }
 
 SceneLoadResult LoadSceneFile(const std::string& file, Scene& scene) {
-  std::string path = ContentPath(file);
   std::string text;
-  if (path.empty() || !ReadFile(path, text)) {
-    SceneLoadResult r;
-    r.errors.push_back(file + ": cannot read the scene file" + (path.empty() ? "" : " " + path));
-    return r;
-  }
+  if (SceneLoadResult r; !ReadSceneText(file, "scene file", text, r)) return r;
   return Load(text, file, scene, false);
 }
 
 SceneLoadResult LoadSceneFileInto(const std::string& file, Scene& scene) {
-  std::string path = ContentPath(file);
   std::string text;
-  if (path.empty() || !ReadFile(path, text)) {
-    SceneLoadResult r;
-    r.errors.push_back(file + ": cannot read the scene file" + (path.empty() ? "" : " " + path));
-    return r;
-  }
+  if (SceneLoadResult r; !ReadSceneText(file, "scene file", text, r)) return r;
   const std::vector<GameObject*> present = scene.GetRootGameObjects();
   return Load(text, file, scene, false, &present);
 }
 
 SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene) {
-  std::string path = ContentPath(file);
   std::string text;
-  if (path.empty() || !ReadFile(path, text)) {
-    SceneLoadResult r;
-    r.errors.push_back(file + ": cannot read the prefab file" + (path.empty() ? "" : " " + path));
-    return r;
-  }
+  if (SceneLoadResult r; !ReadSceneText(file, "prefab file", text, r)) return r;
   return Load(text, file, scene, true);
 }
 

@@ -39,9 +39,15 @@ SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene);
 // The folder that holds the shipped content: $BUILDSITE_CONTENT or the source tree's content/.
 std::string ContentDir();
 // A content-relative path made absolute; empty when the path tries to leave the folder
-// (absolute paths, ".."). Folders added with AddContentRoot are searched after the main one
-// (tests add their fixtures folder).
+// (absolute paths, "..", or a symbolic link on the way that points outside the folder it was
+// found in). Folders added with AddContentRoot are searched after the main one (tests add
+// their fixtures folder).
 std::string ContentPath(const std::string& relative);
 void AddContentRoot(const std::string& dir);
+
+// Reads a whole content file (a path from ContentPath). Only a regular file is read: a pipe, a
+// device or a folder is refused without waiting on it (a pipe with no writer would hang the
+// loader). False with a one-line reason in `error`.
+bool ReadContentFile(const std::string& path, std::string& out, std::string& error);
 
 }  // namespace bs

@@ -1,8 +1,5 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
@@ -100,29 +97,26 @@ std::shared_ptr<Material> Material::FromJson(JsonView v, LoadContext& ctx) {
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& contentPath) {
-  return render_detail::LoadCached(Cache(), contentPath, "Material",
-                                   [&](const std::string& full) -> std::shared_ptr<Material> {
-                                     std::ifstream in(full, std::ios::binary);
-                                     if (!in) {
-                                       Log::Error("Cannot open material \"" + contentPath + "\"");
-                                       return nullptr;
-                                     }
-                                     std::stringstream ss;
-                                     ss << in.rdbuf();
-                                     JsonDocument doc;
-                                     std::string err;
-                                     if (!doc.Parse(ss.str(), &err)) {
-                                       Log::Error(contentPath + ": " + err);
-                                       return nullptr;
-                                     }
-                                     LoadContext ctx;
-                                     ctx.file = contentPath;
-                                     auto m = FromJson(doc.root(), ctx);
-                                     for (auto& e : ctx.errors) Log::Error(e);
-                                     if (!m) return nullptr;
-                                     if (m->name.empty()) m->name = contentPath;
-                                     return m;
-                                   });
+  return render_detail::LoadCached(
+      Cache(), contentPath, "Material", [&](const std::string& full) -> std::shared_ptr<Material> {
+        std::string text, err;
+        if (!ReadContentFile(full, text, err)) {
+          Log::Error("Cannot open material \"" + contentPath + "\": " + err);
+          return nullptr;
+        }
+        JsonDocument doc;
+        if (!doc.Parse(text, &err)) {
+          Log::Error(contentPath + ": " + err);
+          return nullptr;
+        }
+        LoadContext ctx;
+        ctx.file = contentPath;
+        auto m = FromJson(doc.root(), ctx);
+        for (auto& e : ctx.errors) Log::Error(e);
+        if (!m) return nullptr;
+        if (m->name.empty()) m->name = contentPath;
+        return m;
+      });
 }
 
 void Material::ClearCache() {

@@ -33,8 +33,15 @@ render_detail::ContentCache<Texture2D>& Cache() {
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& contentPath) {
   return render_detail::LoadCached(
       Cache(), contentPath, "Texture", [&](const std::string& full) -> std::shared_ptr<Texture2D> {
+        std::string bytes, why;
+        if (!ReadContentFile(full, bytes, why)) {
+          Log::Error("Cannot read texture \"" + contentPath + "\": " + why);
+          return nullptr;
+        }
         int w = 0, h = 0, n = 0;
-        unsigned char* data = stbi_load(full.c_str(), &w, &h, &n, 4);
+        unsigned char* data =
+            stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()), &w, &h, &n, 4);
         if (!data) {
           Log::Error("Cannot read texture \"" + contentPath + "\": " + stbi_failure_reason());
           return nullptr;

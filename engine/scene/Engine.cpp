@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/scene/Random.h"
@@ -95,9 +96,11 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
   scheduler_ = std::make_unique<detail::Scheduler>();
   detail::Scheduler::SetCurrent(scheduler_.get());
   scheduler_->SetDeliver([](Behaviour* owner, const std::string& op) {
-    // Components of inactive objects receive nothing; the call is not kept for later.
-    if (owner->gameObject() && owner->gameObject()->activeInHierarchy() &&
-        !owner->destroyRequested())
+    // A delayed call is a promise the component made ("the heap grows in half a second"): it is
+    // kept whether or not the object is shown when it comes due. Only destroying the component
+    // or its object, or cancelling the call, takes it back.
+    GameObject* go = owner->gameObject();
+    if (go && !go->destroyRequested() && !owner->destroyRequested())
       CallOperation(*owner, op, nullptr);
   });
   persistent_ = NewScene("DontDestroyOnLoad", -1);
@@ -378,8 +381,11 @@ void Engine::RunFrames(int frames, int fps) {
 }
 
 void Engine::RunSeconds(double seconds, int fps) {
-  int frames = static_cast<int>(std::ceil(seconds * std::max(1, fps) - 1e-9));
-  RunFrames(frames, fps);
+  double frames = std::ceil(seconds * std::max(1, fps) - 1e-9);
+  // A run longer than the frame counter can count is cut at its end, not wrapped around.
+  if (!(frames > 0)) return;
+  frames = std::min(frames, static_cast<double>(std::numeric_limits<int>::max() - 1));
+  RunFrames(static_cast<int>(frames), fps);
 }
 
 // --- Destroy --------------------------------------------------------------------------------

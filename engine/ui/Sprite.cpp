@@ -1,9 +1,8 @@
 #include "engine/ui/Sprite.h"
 
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "engine/data/Registry.h"
 #include "engine/data/SceneFile.h"
@@ -37,13 +36,15 @@ void ReadBorders(SpriteCache& c) {
   c.bordersRead = true;
   std::string path = ContentPath("sprites/sprites.json");
   if (path.empty()) return;
-  std::ifstream in(path);
-  if (!in) return;
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string text, err;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;  // no borders: every sprite stretches whole
+  if (!ReadContentFile(path, text, err)) {
+    Log::Warning("sprites/sprites.json: " + err);
+    return;
+  }
   JsonDocument doc;
-  std::string err;
-  if (!doc.Parse(ss.str(), &err)) {
+  if (!doc.Parse(text, &err)) {
     Log::Warning("sprites/sprites.json: " + err);
     return;
   }

@@ -32,21 +32,12 @@ void ExcavateDirtPile::OnTriggerEnter(bs::Collider* other) {
     if (pickedPile >= 2) gameObject()->SetActive(false);
   } else if (bucket && pileType == ExcavateType::drop) {
     bucket->RearBucketDrop();
-    ++pendingDrops_;
     Invoke("DropChanges", kHeapDelay);
   }
   StagedTask::Complete();
 }
 
-void ExcavateDirtPile::OnDisable() {
-  // The level hides a finished drop place at once, and a hidden object gets no delayed call:
-  // the heap the child just tipped must grow all the same, so it grows now.
-  while (pendingDrops_ > 0) DropChanges();
-  CancelInvoke("DropChanges");
-}
-
 void ExcavateDirtPile::DropChanges() {
-  if (pendingDrops_ > 0) --pendingDrops_;
   bs::GameObject* heap = dropPile.Get();
   if (!heap) return;
   if (!heap->activeInHierarchy()) heap->SetActive(true);

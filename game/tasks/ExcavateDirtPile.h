@@ -25,13 +25,9 @@ class ExcavateDirtPile : public bs::Behaviour {
   static constexpr float kHeapRise = 0.2f;
 
   void OnTriggerEnter(bs::Collider* other) override;
-  void OnDisable() override;
-  // Shows the heap and makes it one load taller.
+  // Shows the heap and makes it one load taller (half a second after each tip, also when the
+  // level has hidden the drop place meanwhile).
   void DropChanges();
-
- private:
-  // Loads tipped whose heap growth is still to come.
-  int pendingDrops_ = 0;
 };
 
 }  // namespace game

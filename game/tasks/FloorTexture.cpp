@@ -56,11 +56,6 @@ void FloorTexture::Start() {
   if (bs::Slider* bar = SliderOf(textureCount)) bar->maxValue = static_cast<float>(maxTitles_);
 }
 
-void FloorTexture::OnEnable() {
-  // Put away while resting between tiles, the grinder missed its re-arm: it is armed now.
-  if (rearmPending_ && !IsInvoking("OnceEnable")) OnceEnable();
-}
-
 void FloorTexture::OnTriggerEnter(bs::Collider* other) {
   if (!other || !once_ || !other->CompareTag("Texture")) return;
   bs::GameObject* tile = other->gameObject();
@@ -72,7 +67,6 @@ void FloorTexture::OnTriggerEnter(bs::Collider* other) {
   if (bs::Slider* bar = SliderOf(textureCount)) bar->SetValue(static_cast<float>(count_));
   if (bs::Text* text = percentage.Get()) text->text = ProgressText(count_, maxTitles_);
   if (count_ == maxTitles_) CompleteThroughCounter();
-  rearmPending_ = true;
   Invoke("OnceEnable", kRearm);
   if (TilesVanish(SelectedSite())) {
     tile->SetActive(false);
@@ -83,7 +77,6 @@ void FloorTexture::OnTriggerEnter(bs::Collider* other) {
 
 void FloorTexture::OnceEnable() {
   CancelInvoke("OnceEnable");
-  rearmPending_ = false;
   once_ = true;
 }
 

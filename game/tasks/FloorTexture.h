@@ -31,13 +31,11 @@ class FloorTexture : public bs::Behaviour {
   bool armed() const { return once_; }
 
   void Start() override;
-  void OnEnable() override;
   void OnTriggerEnter(bs::Collider* other) override;
   void OnceEnable();
 
  private:
   bool once_ = false;
-  bool rearmPending_ = false;
   int count_ = 0;
   int maxTitles_ = 0;
 };

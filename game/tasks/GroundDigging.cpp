@@ -42,14 +42,6 @@ void GroundDigging::Start() {
   if (bs::Slider* bar = SliderOf(textureCount)) bar->maxValue = static_cast<float>(maxNum);
 }
 
-void GroundDigging::OnEnable() {
-  // A hidden tool gets no delayed calls, and those due while it was away are gone. What was
-  // due happens as the tool comes back, so a tool switched away straight after a cell neither
-  // stays unarmed nor loses the finished plot.
-  if (rearmPending_ && !IsInvoking("OnceEnable")) OnceEnable();
-  if (completePending_ && !IsInvoking("CountMax")) CountMax();
-}
-
 void GroundDigging::OnTriggerEnter(bs::Collider* other) {
   if (!other || !once_ || !other->CompareTag("Digged")) return;
   bs::GameObject* cell = other->gameObject();
@@ -70,10 +62,8 @@ void GroundDigging::OnTriggerEnter(bs::Collider* other) {
   if (bs::Slider* bar = SliderOf(textureCount)) bar->SetValue(static_cast<float>(count_));
   if (bs::Text* text = percentage.Get()) text->text = ProgressText(count_, maxNum);
   if (count_ == maxNum) {
-    completePending_ = true;
     Invoke("CountMax", kCompleteDelay);
   }
-  rearmPending_ = true;
   Invoke("OnceEnable", kRearm);
   if (auto* source = GetComponent<bs::AudioSource>(); source && digging)
     source->PlayOneShot(digging);
@@ -82,13 +72,11 @@ void GroundDigging::OnTriggerEnter(bs::Collider* other) {
 
 void GroundDigging::CountMax() {
   CancelInvoke("CountMax");
-  completePending_ = false;
   CompleteThroughCounter();
 }
 
 void GroundDigging::OnceEnable() {
   CancelInvoke("OnceEnable");
-  rearmPending_ = false;
   once_ = true;
 }
 

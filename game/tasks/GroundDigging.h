@@ -34,7 +34,6 @@ class GroundDigging : public bs::Behaviour {
   bool armed() const { return once_; }
 
   void Start() override;
-  void OnEnable() override;
   void OnTriggerEnter(bs::Collider* other) override;
   void CountMax();
   void OnceEnable();
@@ -42,8 +41,6 @@ class GroundDigging : public bs::Behaviour {
  private:
   bool once_ = false;
   int count_ = 0;
-  bool rearmPending_ = false;
-  bool completePending_ = false;
 };
 
 }  // namespace game

@@ -50,7 +50,12 @@ class Waiter : public Behaviour {
     marks.push_back("never");
   }
   void Ping() { ++pings; }
-  void Other() { marks.push_back("other"); }
+  void Other() {
+    marks.push_back("other");
+    ++othersEver;
+  }
+  // Counts past the component's life, for the tests that destroy it.
+  static inline int othersEver = 0;
 };
 
 BS_REGISTER_COMPONENT(Waiter) {
@@ -163,6 +168,64 @@ TEST_F(Routines, DelayedCallsAreCancelledByName) {
   EXPECT_FALSE(w->IsInvoking());
   Frames(20);
   EXPECT_EQ(w->pings, 3);
+}
+
+// A delayed call is kept whatever happens to its object's active state; only destroying or
+// cancelling drops it. Routines, unlike calls, stop when the object is hidden.
+TEST_F(Routines, DelayedAndRepeatingCallsRunOnHiddenObjects) {
+  w->Invoke("Other", 0.1f);
+  w->InvokeRepeating("Ping", 0.1f, 0.1f);
+  w->gameObject()->SetActive(false);
+  Frames(4);  // 0.08 s: not due yet
+  EXPECT_EQ(Count("other"), 0);
+  Frames(2);  // 0.12 s
+  EXPECT_EQ(Count("other"), 1) << "a delayed call comes due on a hidden object and runs";
+  EXPECT_EQ(w->pings, 1);
+  Frames(10);  // 0.32 s
+  EXPECT_EQ(w->pings, 3) << "a repeating call keeps running while its object is hidden";
+  w->gameObject()->SetActive(true);
+  Frames(5);  // 0.42 s
+  EXPECT_EQ(w->pings, 4);
+  EXPECT_EQ(Count("other"), 1) << "nothing is run twice on coming back";
+
+  // Hidden under a hidden parent, and with the behaviour switched off, it still runs.
+  GameObject* parent = GameObject::Create("parent");
+  w->transform()->SetParent(parent->transform());
+  w->SetEnabled(false);
+  parent->SetActive(false);
+  w->Invoke("Other", 0.05f);
+  Frames(3);
+  EXPECT_EQ(Count("other"), 2);
+}
+
+TEST_F(Routines, DestroyingTheObjectDropsItsDelayedCalls) {
+  Waiter::othersEver = 0;
+  w->InvokeRepeating("Ping", 0.05f, 0.05f);
+  w->gameObject()->SetActive(false);
+  Frames(5);  // 0.1 s
+  EXPECT_EQ(w->pings, 2);
+  // Due at 0.12 s, in the very frame the destroy is asked for, before the destroy takes effect
+  // at the frame's end: a call on an object on its way out is not run.
+  w->Invoke("Other", 0.02f);
+  Handle<Waiter> hw = w;
+  Destroy(w->gameObject());
+  Frame();
+  EXPECT_FALSE(hw);
+  EXPECT_EQ(Waiter::othersEver, 0);
+  Frames(10);  // nothing is delivered to freed memory (ASan watches this)
+  EXPECT_EQ(Waiter::othersEver, 0);
+}
+
+TEST_F(Routines, DestroyingTheComponentDropsItsDelayedCalls) {
+  Waiter::othersEver = 0;
+  GameObject* go = GameObject::Create("other");
+  Waiter* v = go->AddComponent<Waiter>();
+  v->Invoke("Other", 0.02f);
+  go->SetActive(false);
+  Destroy(v);  // the object stays; its component goes at the end of this frame
+  Frame();
+  Frames(5);
+  EXPECT_EQ(Waiter::othersEver, 0);
 }
 
 TEST_F(Routines, DelayedCallsUseScaledTime) {

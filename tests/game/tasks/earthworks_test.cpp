@@ -271,14 +271,15 @@ TEST(GroundDigging, AToolPutAwayStraightAfterTheLastCellStillFinishesThePlot) {
   DigScene s(0, 1, 1);
   s.Pass(0);
   s.edgeObject->SetActive(false);  // the child picks another tool at once
-  s.Run(2);
+  s.Run(0.9);
   EXPECT_EQ(s.tasksReported(), 0);
+  s.Run(0.2);  // the plot finishes on time, put away or not
+  EXPECT_EQ(s.tasksReported(), 1);
   s.edgeObject->SetActive(true);
   s.Run(0.02);
-  EXPECT_EQ(s.tasksReported(), 1);
-  EXPECT_TRUE(s.dig->armed());
+  EXPECT_TRUE(s.dig->armed()) << "it rested while away and is armed when it comes back";
   s.Run(2);
-  EXPECT_EQ(s.tasksReported(), 1);
+  EXPECT_EQ(s.tasksReported(), 1) << "coming back does not finish the plot a second time";
 }
 
 TEST(GroundDigging, ACellWithoutItsLooksIsReportedAndStillCounts) {
