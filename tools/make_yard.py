@@ -8,6 +8,7 @@ fork pallet, a crane load and the crane's mark). It is not part of the level flo
 The buttons along the top choose the machine to drive; its camera and its control panel come
 with it. Run tools/make_vehicles.py first when a vehicle changed.
 """
+import math
 import os
 import sys
 
@@ -17,6 +18,7 @@ from scenegen import (BLUE, DARK, GRASS, GREEN, ORANGE, SAND, WHITE, WOOD,  # no
                       write_scene)
 from make_vehicles import (EXTENDER_START, RAIL_SCALE, RAIL_Z, ROOT, arrow_pad,  # noqa: E402
                            crane_panel, hold_button)
+import make_excavator as ex  # noqa: E402
 
 # The sky of the house site, so the yard looks like the game.
 SKYBOX = {"shader": "Skybox/Gradient", "top": "#2F7FE0", "horizon": "#D6EEFF",
@@ -50,6 +52,31 @@ SPACING = 7.0
 FIRST_X = -SPACING * (len(ROW) - 1) / 2
 START = "Crane"
 
+EXCAVATOR_PANEL = "Canvas/Panels/ExcavatorControls"
+EXCAVATOR_SLIDER = EXCAVATOR_PANEL + "/FrontSlider"
+EXCAVATOR_YAW = 180
+
+# The excavator's dig corner behind its bay. Backing out of the bay puts its bucket over the
+# pile; once it has scooped, the arm swung to its stop on the right hangs the bucket over the
+# bed of the tipper parked beside the pile.
+PILE_AT = (FIRST_X - 0.6, 11.3)
+DUMP_TRUCK_AT = (FIRST_X + 2.75, 10.4)
+DUMP_TRUCK_YAW = 0
+
+
+def BED_AT(x, z):
+    """The middle of the tipper's bed, just above its floor, for the truck parked at (x, z)."""
+    a = math.radians(DUMP_TRUCK_YAW)
+    lz = -0.75  # behind the cab, in the truck's own frame
+    return (x + math.sin(a) * lz, 1.3, z + math.cos(a) * lz)
+
+
+# In front of the bay (the excavator faces -Z): the pallet, and its drop point beyond it.
+PALLET_AT = (FIRST_X, -8.5)
+PALLET_CARRY = 7.0
+
+ROCK_DRILL_TIME = 3.0
+
 # The crane's extender starts at local x -50 and its mark lies under local x -20: 15 s of
 # holding the extend button, then the rope let out to 5.5 sets the load down on the mark.
 CRANE_EXTENDER_START = EXTENDER_START
@@ -78,9 +105,10 @@ def vehicles():
                 box("Post", (0, 1.0, -3.6), (0.15, 2.0, 0.15), DARK),
                 box("Board", (0, 2.0, -3.6), (1.6, 0.6, 0.1), YELLOW),
             ], position=(x, 0, ROW_Z)))
-            # The excavator-loader parks in its bay; its own panel and rig come with its levels.
-            out.append({"prefab": "prefabs/ExcavatorLoader.json", "name": "Excavator",
-                        "position": [x, 0.1, ROW_Z]})
+            # The excavator-loader parks in its bay back to front, its arm towards the dig
+            # corner behind the row; the "Digger" button hands it its own panel.
+            out.append(ex.placement("Excavator", (x, 0.1, ROW_Z), EXCAVATOR_SLIDER,
+                                    rotation=(0, EXCAVATOR_YAW, 0)))
             continue
         inst = {"prefab": "prefabs/" + prefab, "name": name,
                 "position": [x, 0.35, ROW_Z]}
@@ -98,16 +126,36 @@ def vehicles():
 
 
 def dirt_pile(x, z):
-    return obj("DirtPile", [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [4, 1.6, 4],
-                             "isTrigger": True}], [
-        shape("Heap", "Sphere", (0, 0, 0), (4.2, 2.6, 3.8), "#8B5A2B"),
-        shape("Top", "Sphere", (0.4, 0.9, 0.2), (2.2, 1.4, 2.0), "#9C6B3A"),
+    """The pile the excavator's rear bucket scoops from (three scoops take it all)."""
+    return obj("DirtPile", [{"type": "BoxCollider", "center": [0, 0.8, 0], "size": [3, 1.6, 3],
+                             "isTrigger": True},
+                            {"type": "ExcavateDirtPile", "pileType": "pick"}], [
+        shape("Heap", "Sphere", (0, 0, 0), (3.4, 2.6, 3.2), "#8B5A2B"),
+        shape("Top", "Sphere", (-0.3, 0.9, 0.2), (1.8, 1.4, 1.7), "#9C6B3A"),
     ], position=(x, 0, z), tag="DirtPile")
 
 
+def dump_truck(x, z):
+    """A tipper parked for good beside the pile (the house truck, held still), with the place in
+    its bed where the bucket tips: a heap there grows with every load."""
+    truck = {"prefab": "prefabs/Truck2.json", "name": "DumpTruck", "position": [x, 0.35, z],
+             "rotation": [0, DUMP_TRUCK_YAW, 0],
+             "overrides": [{"path": "", "type": "Rigidbody", "fields": {"isKinematic": True}},
+                           {"path": "", "type": "CarController", "fields": {"canControl": False}}]}
+    # The trigger stands well above the bed, so the bucket stays inside it while it tips.
+    bed = obj("TruckBed", [{"type": "BoxCollider", "center": [0, 1.0, 0],
+                            "size": [2.0, 2.0, 2.7], "isTrigger": True},
+                           {"type": "ExcavateDirtPile", "pileType": "drop",
+                            "dropPile": "Yard/TruckBed/Heap"}], [
+        shape("Heap", "Sphere", (0, 0, 0), (1.7, 0.3, 2.2), "#8B5A2B", active=False),
+    ], position=BED_AT(x, z), rotation=(0, DUMP_TRUCK_YAW, 0))
+    return truck, bed
+
+
 def tree(x, z):
+    """The tree the cutter fells: the cutter's touch starts the cut."""
     return obj("Tree", [{"type": "CapsuleCollider", "radius": 0.35, "height": 3,
-                         "center": [0, 1.5, 0]}], [
+                         "center": [0, 1.5, 0]}, {"type": "TreeTick"}], [
         shape("Trunk", "Cylinder", (0, 1.1, 0), (0.45, 1.1, 0.45), WOOD),
         shape("Crown", "Sphere", (0, 3.0, 0), (2.6, 2.4, 2.6), "#4FB848"),
         shape("Top", "Sphere", (0.3, 4.0, 0.2), (1.6, 1.5, 1.6), "#69CC55"),
@@ -115,23 +163,44 @@ def tree(x, z):
 
 
 def rock(x, z):
-    return obj("DrillRock", [{"type": "BoxCollider", "center": [0, 1.0, 0], "size": [2.6, 2, 2.2]}], [
+    """The boulder the drill wears down; drilled through, it is gone."""
+    return obj("DrillRock", [{"type": "BoxCollider", "center": [0, 1.0, 0], "size": [2.6, 2, 2.2]},
+                             {"type": "DrillRock", "drillType": "Rock", "drillTime": ROCK_DRILL_TIME}], [
         shape("Boulder", "Sphere", (0, 1.0, 0), (2.8, 2.0, 2.4), "#8E8E8E"),
         shape("Chunk", "Sphere", (0.9, 0.6, 0.6), (1.2, 1.0, 1.1), "#A3A3A3"),
         box("Cracks", (0, 1.2, 1.15), (1.2, 0.06, 0.04), DARK, shadows=False),
     ], position=(x, 0, z), tag="Drillable")
 
 
-def pallet(x, z):
+def pallet_load(name, with_bricks=True, active=True):
     bricks = [box(f"Brick{i}", (-0.45 + 0.9 * (i % 2), 0.45 + 0.42 * (i // 4),
                                 -0.45 + 0.9 * ((i // 2) % 2)), (0.8, 0.4, 0.8), "#D9583B")
-              for i in range(8)]
-    return obj("ForkPallet", [{"type": "BoxCollider", "center": [0, 0.5, 0], "size": [2, 1, 2]}], [
+              for i in range(8)] if with_bricks else []
+    return obj(name, [], [
         box("Deck", (0, 0.16, 0), (2.0, 0.12, 2.0), WOOD),
         box("SkidL", (-0.8, 0.05, 0), (0.2, 0.1, 2.0), WOOD),
         box("SkidM", (0, 0.05, 0), (0.2, 0.1, 2.0), WOOD),
         box("SkidR", (0.8, 0.05, 0), (0.2, 0.1, 2.0), WOOD),
-    ] + bricks, position=(x, 0, z), tag="ForkLift")
+    ] + bricks, active=active)
+
+
+def pallet(x, z):
+    """The pallet of bricks waiting in front of the excavator's bay: a fork pick point that
+    hands it to the forks, and the marked drop point further on where the forks set it down."""
+    pick = obj("ForkPallet", [{"type": "BoxCollider", "center": [0, 0.6, 0],
+                               "size": [1.8, 1.2, 1.8], "isTrigger": True},
+                              {"type": "ForkLiftObject", "liftType": "pick",
+                               "forkObject": "Yard/ForkPallet/Load"}],
+               [pallet_load("Load")], position=(x, 0, z), tag="ForkLift")
+    drop = obj("PalletDrop", [{"type": "BoxCollider", "center": [0, 0.6, 0],
+                               "size": [1.8, 1.2, 1.8], "isTrigger": True},
+                              {"type": "ForkLiftObject", "liftType": "drop",
+                               "forkObject": "Yard/PalletDrop/Load"}], [
+        box("Square", (0, 0.03, 0), (2.6, 0.02, 2.6), YELLOW, shadows=False),
+        box("Inner", (0, 0.04, 0), (2.0, 0.02, 2.0), BLUE, shadows=False),
+        pallet_load("Load", active=False),
+    ], position=(x, 0, z - PALLET_CARRY))
+    return [pick, drop]
 
 
 def crane_work_area():
@@ -172,15 +241,17 @@ def crane_work_area():
 def yard():
     x0 = FIRST_X
     props_z = 14
-    return obj("Yard", [], [
-        dirt_pile(x0 - 1, props_z),
+    truck, bed = dump_truck(*DUMP_TRUCK_AT)
+    return [obj("Yard", [], [
+        dirt_pile(*PILE_AT),
+        bed,
         tree(x0 + 9, props_z + 2),
         rock(x0 + 16, props_z),
-        pallet(x0 + 23, props_z),
+        *pallet(*PALLET_AT),
     ] + crane_work_area() + [
         box(f"Line{i}", (FIRST_X + SPACING * (i - 0.5), 0.03, ROW_Z), (0.2, 0.02, 7), WHITE,
             shadows=False) for i in range(len(ROW) + 1)
-    ])
+    ]), truck]
 
 
 def ground():
@@ -196,6 +267,12 @@ def cameras():
     out = []
     for name, prefab, _, kind in ROW:
         if not prefab:
+            # The excavator's chase view, from its front since its arm works behind it.
+            x = slot_x(name)
+            out.append(obj("Cam_Excavator", [dict(cam), {
+                "type": "VehicleCamera", "target": "Vehicles/Excavator", "smooth": 0.3,
+                "distance": 11, "height": 6, "Angle": 18}],
+                active=False, position=(x, 6, ROW_Z - 12), rotation=(16, 0, 0)))
             continue
         path = "Vehicles/" + name
         active = name == START
@@ -230,9 +307,7 @@ def cameras():
 def choose_bindings(chosen):
     b = []
     for name, prefab, _, kind in ROW:
-        if not prefab:
-            continue
-        b.append(show("Cameras/Cam_" + name, name == chosen))
+        b.append(show("Cameras/Cam_" + camera_of(name), name == chosen))
         if kind in ("car", "crane"):
             b.append(bind("Vehicles/" + name, "CarController", "SetCanControl", name == chosen))
     b.append(show("Cameras/OverviewRig", False))
@@ -240,17 +315,23 @@ def choose_bindings(chosen):
     b.append(show("Canvas/Panels/DriveControls", kind in ("car", "crane")))
     b.append(show("Canvas/Panels/CraneControls", kind == "crane"))
     b.append(show("Canvas/Panels/PadControls", kind == "pad"))
+    b.append(show(EXCAVATOR_PANEL, kind == "spot"))
     return b
+
+
+def camera_of(row_name):
+    """The camera object's name for a row entry: the bay's machine is the excavator."""
+    return "Excavator" if row_name == "ExcavatorSpot" else row_name
 
 
 def chooser():
     buttons = []
-    usable = [r for r in ROW if r[1]]
+    usable = ROW
     w = 1560 / len(usable)
     for i, (name, _, text, _) in enumerate(usable):
         x = -780 + w * (i + 0.5)
         color = ORANGE if name == START else BLUE
-        buttons.append(obj("Choose_" + name, [
+        buttons.append(obj("Choose_" + camera_of(name), [
             rect((0.5, 1), pos=(x, -40), size=(w - 6, 60)), image("button", color, sliced=True),
             {"type": "Button", "onClick": choose_bindings(name), "pressedColor": "#C8C8C8"}], [
             label("Label", text, 18 if len(text) > 7 else 20, WHITE, (w - 8, 56)),
@@ -258,10 +339,10 @@ def chooser():
     overview = obj("Choose_Overview", [
         rect((0.5, 1), pos=(0, -110), size=(200, 56)), image("button", GREEN, sliced=True),
         {"type": "Button", "pressedColor": "#C8C8C8", "onClick": [
-            show("Cameras/Cam_" + n, False) for n, p, _, _ in usable] + [
+            show("Cameras/Cam_" + camera_of(n), False) for n, p, _, _ in usable] + [
             show("Cameras/OverviewRig", True),
             show("Canvas/Panels/DriveControls", False), show("Canvas/Panels/CraneControls", False),
-            show("Canvas/Panels/PadControls", False)]}], [
+            show("Canvas/Panels/PadControls", False), show(EXCAVATOR_PANEL, False)]}], [
         label("Label", "Look around", 22, WHITE, (190, 50)),
     ])
     return obj("Chooser", [stretch()], buttons + [overview])
@@ -301,8 +382,11 @@ def canvas():
     crane = crane_panel("Vehicles/Crane", base)
     crane["active"] = START_KIND == "crane"
     pad = arrow_pad("PadControls")
-    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1600, 900]}], [
-        obj("Panels", [stretch()], [drive_panel(), crane, pad]),
+    digger = ex.panel("Vehicles/Excavator", base, active=START_KIND == "spot")
+    # The machines' tool routines fade the panels out while they play, through the canvas.
+    return obj("Canvas", [{"type": "Canvas", "referenceResolution": [1600, 900]},
+                          {"type": "PlayerCanvas", "playerUICanvasGroup": base}], [
+        obj("Panels", [stretch(), {"type": "CanvasGroup"}], [drive_panel(), crane, pad, digger]),
         chooser(),
     ])
 
@@ -318,7 +402,7 @@ def scene():
                      "shadowDistance": 70}], rotation=(50, -30, 0)),
         obj("Listener", [{"type": "AudioListener"}]),
         ground(),
-        yard(),
+        *yard(),
         vehicles(),
         cameras(),
         canvas(),

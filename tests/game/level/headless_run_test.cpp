@@ -41,10 +41,14 @@ class HeadlessRunTest : public ::testing::Test {
   // Runs the game with the fixture as its content folder and a fresh data folder; returns the
   // exit status.
   int RunGame(const std::string& script, double seconds) {
-    fs::path exe = GameExecutable();
-    EXPECT_TRUE(fs::exists(exe)) << exe;
     std::string scriptFile = (dir_ / "input.txt").string();
     std::ofstream(scriptFile) << script;
+    return RunGameWithScriptFile(scriptFile, seconds);
+  }
+
+  int RunGameWithScriptFile(const std::string& scriptFile, double seconds) {
+    fs::path exe = GameExecutable();
+    EXPECT_TRUE(fs::exists(exe)) << exe;
     fs::create_directories(dir_ / "data");
 
     std::vector<std::string> args = {exe.string(), "--headless", "--scene",
@@ -147,6 +151,25 @@ TEST_F(HeadlessRunTest, ScriptThatCannotBeReadStopsTheRun) {
     EXPECT_EQ(RunGame(k.script, 1.0), 2) << k.script;
     EXPECT_NE(Output().find(k.message), std::string::npos) << Output();
   }
+}
+
+TEST_F(HeadlessRunTest, BadLinesAndFoldersEndTheRunWithCodeTwo) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      // a key number past an int's range once ended the run with an uncaught exception
+      {"1.0 key 99999999999 down\n", "input.txt:1: no key has the number 99999999999"},
+      {"0.5 hold key W 1\n1.0 hold key W\n", "input.txt:2: cannot read the arguments of \"hold\""},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(RunGame(k.script, 1.0), 2) << k.script;
+    EXPECT_NE(Output().find(k.message), std::string::npos) << Output();
+  }
+  fs::create_directories(dir_ / "scripts");
+  EXPECT_EQ(RunGameWithScriptFile((dir_ / "scripts").string(), 1.0), 2);
+  EXPECT_NE(Output().find("scripts: is a folder, not an input script"), std::string::npos)
+      << Output();
 }
 
 }  // namespace
