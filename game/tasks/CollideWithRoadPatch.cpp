@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameManager.h"
+#include "game/machines/Player.h"
 #include "game/tasks/TaskSupport.h"
 
 namespace game {
@@ -45,9 +46,8 @@ void CollideWithRoadPatch::ChangeRoadMaterial(bs::Collider* patch) {
   if (auto* box = go->GetComponent<bs::BoxCollider>()) bs::Destroy(box);
   ++patchCounter;
   if (patchCounter < numberOfPatch) return;
-  // The guide arrow points the way to the pad; a level without one still gets its pad.
-  if (bs::Component* guide = FindAnsweringInScene("EnableArrow"))
-    guide->gameObject()->SendMessage("EnableArrow");
+  // The vehicle's guide arrow points the way to the pad; a level without one still gets its pad.
+  if (Player* guide = bs::FindObjectOfType<Player>()) guide->EnableArrow();
   if (bs::GameObject* pad = lastParkingPoint.Get()) {
     pad->SetActive(true);
     pad->transform()->SetLocalScale(kPadScale);

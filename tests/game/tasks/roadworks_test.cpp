@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
+#include "game/machines/Player.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CollideWithRoadPatch.h"
 #include "game/tasks/MoveTextureUV.h"
@@ -33,18 +34,6 @@ GameObject* Zone(TaskScene& s, const std::string& name, Vector3 at = {50, 0, 50}
   z->AddComponent<BoxCollider>()->isTrigger = true;
   z->AddComponent<MeshRenderer>();
   return z;
-}
-
-// A guide on the road machine, answering the message the roller sends at the end.
-class GuideStandIn : public Behaviour {
-  BS_COMPONENT(GuideStandIn)
-
- public:
-  int arrows = 0;
-  void EnableArrow() { ++arrows; }
-};
-BS_REGISTER_COMPONENT(GuideStandIn) {
-  r.Op("EnableArrow", &GuideStandIn::EnableArrow);
 }
 
 TEST(BuildRoad, AStretchOfRoadAppearsForTheVehicleAndAnyEntryCompletes) {
@@ -126,13 +115,15 @@ struct RoadScene : TaskScene {
   GameObject* patches = Make("Patches");
   GameObject* pad = Make("Pad", false);
   GameObject* pad3 = Make("Pad3", false);
-  GuideStandIn* guide = vehicle->AddComponent<GuideStandIn>();
+  // The road machine's guide: its arrow to the pad, put away until the last patch is done.
+  game::Player* guide = vehicle->AddComponent<game::Player>();
+  GameObject* arrow = Make("PadArrow");
   std::shared_ptr<Material> tar = Material::Create(ShaderKind::Standard, Color::black());
   CollideWithRoadPatch* machine = nullptr;
 
   explicit RoadScene(std::vector<std::string> tags, int level = 1) {
-    BS_TYPE(GuideStandIn);
     GameManager::Instance().CurrentLevel = level;
+    guide->arrow = arrow;
     for (size_t i = 0; i < tags.size(); ++i) {
       GameObject* p = Child(patches, "Patch" + std::to_string(i),
                             {50.0f + 4.0f * static_cast<float>(i), 0, 50});
@@ -146,6 +137,7 @@ struct RoadScene : TaskScene {
     machine->lastParkingPoint = pad;
     machine->lastParkingPointLevel3 = pad3;
     Run(0.02);
+    arrow->SetActive(false);  // the guide shows it on its start
   }
   GameObject* patch(int i) { return patches->transform()->GetChild(i)->gameObject(); }
   void Leave(int i) {
@@ -163,13 +155,14 @@ TEST(CollideWithRoadPatch, EachPatchIsFinishedOnceAsTheRollerLeavesIt) {
   EXPECT_EQ(s.patch(0)->GetComponent<BoxCollider>(), nullptr);
   s.Leave(0);  // nothing left to meet
   EXPECT_EQ(s.machine->patchCounter, 1);
+  EXPECT_FALSE(s.arrow->activeSelf()) << "patches are still to do";
   s.Leave(1);
   // A paint mark disappears instead of being resurfaced.
   s.Leave(2);
   EXPECT_FALSE(s.patch(2)->GetComponent<MeshRenderer>()->enabled());
   EXPECT_NE(s.patch(2)->GetComponent<MeshRenderer>()->sharedMaterial().get(), s.tar.get());
   EXPECT_EQ(s.machine->patchCounter, 3);
-  EXPECT_EQ(s.guide->arrows, 1);
+  EXPECT_TRUE(s.arrow->activeSelf()) << "the guide points to the pad";
   EXPECT_TRUE(s.pad->activeSelf());
   Vector3 scale = s.pad->transform()->localScale();
   EXPECT_NEAR(scale.x, 9.661434f, 1e-5f);
@@ -179,9 +172,10 @@ TEST(CollideWithRoadPatch, EachPatchIsFinishedOnceAsTheRollerLeavesIt) {
   // The roller finishes patches; the pad completes the objective.
   EXPECT_EQ(s.tasksReported(), 0);
   // Past the total, nothing more is counted.
+  s.arrow->SetActive(false);
   s.machine->ChangeRoadMaterial(s.cabin);
   EXPECT_EQ(s.machine->patchCounter, 3);
-  EXPECT_EQ(s.guide->arrows, 1);
+  EXPECT_FALSE(s.arrow->activeSelf());
 }
 
 TEST(CollideWithRoadPatch, MudIsFinishedOnlyOnceTheSiteHasBeenWatered) {
