@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/RecordingServices.h"
 #include "engine/store/DataDir.h"
@@ -24,6 +25,8 @@ int RunBot(const Options& o) {
     fresh = tmpl;
     bs::DataDir::Set(fresh);
   }
+  // The bot's own lines are its output; the game's log stays in the log file unless asked for.
+  if (!std::getenv("BUILDSITE_QUIET_LOG")) bs::Log::SetEchoToStderr(false);
   int code = 1;
   {
     bs::EngineOptions eo;

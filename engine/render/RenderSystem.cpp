@@ -55,6 +55,7 @@ void RenderSystem::Animate(float dt, float) {
 void RenderSystem::Render() {
   bool capture = captureRequested_;
   captureRequested_ = false;
+  if (drawOnlyCaptures_ && !capture) return;
   backend_->Render(stats_, capture, &capture_);
 }
 

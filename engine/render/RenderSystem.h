@@ -45,6 +45,9 @@ class RenderSystem : public EngineSystem {
   void RequestCapture() { captureRequested_ = true; }
   // The captured frame (rows from the top), or null when none was taken.
   std::shared_ptr<Texture2D> TakeCapture() { return std::move(capture_); }
+  // Draws only the frames a capture was requested for: picture tests that play a long stretch
+  // of a level (the level bot) before the one frame they keep.
+  void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures_ = on; }
 
   const RenderStats& stats() const { return stats_; }
 
@@ -52,6 +55,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<RenderBackend> backend_;
   bool ok_ = true;
   bool captureRequested_ = false;
+  bool drawOnlyCaptures_ = false;
   std::shared_ptr<Texture2D> capture_;
   RenderStats stats_;
 };

@@ -283,7 +283,7 @@ float LevelBot::EstimatePlan(const Level_Data& rec) const {
   return plan + gc_->DelayTime + 4.0f;
 }
 
-LevelReport LevelBot::Play(Site site, int level) {
+LevelReport LevelBot::Play(Site site, int level, bool stopAtControls) {
   report_ = {};
   report_.site = site;
   report_.level = level;
@@ -309,6 +309,10 @@ LevelReport LevelBot::Play(Site site, int level) {
   lastCount_ = GameManager::Instance().Objectives;
 
   bool ok = CloseInstructionBox() && WaitForControls();
+  if (stopAtControls) {
+    report_.gameSeconds = bs::Time::time() - startTime_;
+    return report_;
+  }
   for (int k = 0; ok && k < report_.objectives; ++k) ok = PlayObjective(k);
   if (ok) ok = FinishWin();
   hands_.LiftAll();

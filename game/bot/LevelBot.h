@@ -64,7 +64,9 @@ class LevelBot {
 
   // Plays the level whose scene has just been loaded (its first frame not yet run). The level
   // panel's choice (site and level) must already be made.
-  LevelReport Play(Site site, int level);
+  // With `stopAtControls` it stops once the instruction box is closed and the vehicle's
+  // controls are up (a picture of the level's start); the report is then not a win.
+  LevelReport Play(Site site, int level, bool stopAtControls = false);
 
  private:
   // One frame; false once the level has failed.
