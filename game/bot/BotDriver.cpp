@@ -72,6 +72,11 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
     Stop(hands);
     return;
   }
+  if (vehicle != vehicle_) {
+    vehicle_ = vehicle;
+    headingSign_ = 1;
+    havePrev_ = haveMark_ = false;
+  }
   bs::Transform* body = vehicle->transform();
   const bs::Vector3 here = body->position();
   float speed = 0;
@@ -82,10 +87,27 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
   prev_ = here;
   havePrev_ = true;
 
+  // Which way is the front: the way the vehicle goes while forward is held. (The grinder and
+  // the painter drive towards their model's back.)
+  if (hands.holding(BotHands::kThrottle, buttons.forward) && gear_ != Gear::BackOff) {
+    if (!haveMark_) {
+      mark_ = here;
+      haveMark_ = true;
+    }
+    bs::Vector3 moved = here - mark_;
+    if (std::sqrt(moved.x * moved.x + moved.z * moved.z) > 0.5f) {
+      headingSign_ = bs::Vector3::Dot(moved, body->forward()) >= 0 ? 1.0f : -1.0f;
+      mark_ = here;
+    }
+  } else {
+    haveMark_ = false;
+  }
+  const bs::Vector3 heading = body->forward() * headingSign_;
+
   bs::Vector3 to = goal.target - PartPosition(vehicle, goal);
   to.y = 0;
   const float dist = std::sqrt(to.x * to.x + to.z * to.z);
-  const float angle = GroundAngle(body->forward(), to);
+  const float angle = GroundAngle(heading, to);
 
   // Stuck: the throttle is held and nothing moves (a wall, a kerb, a parked machine).
   const bool pushing = hands.holding(BotHands::kThrottle, buttons.forward) ||

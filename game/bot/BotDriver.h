@@ -59,6 +59,10 @@ class BotDriver {
   int backOffs_ = 0;
   bool havePrev_ = false;
   bs::Vector3 prev_;
+  const bs::GameObject* vehicle_ = nullptr;
+  float headingSign_ = 1;
+  bool haveMark_ = false;
+  bs::Vector3 mark_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
@@ -60,6 +61,39 @@ void BotHands::TapAt(bs::Vector2 screenPoint) {
   bs::Input::SimulateTouch(kTap, bs::TouchPhase::Began, screenPoint);
   tapsToLift_.push_back(screenPoint);
   tapDown_ = true;
+}
+
+bool BotHands::TapSlider(bs::Slider* slider, float value) {
+  if (!slider || !slider->gameObject()->activeInHierarchy()) return false;
+  // The track the handle slides on: the handle's parent, or the slider itself.
+  bs::RectTransform* track = nullptr;
+  if (bs::RectTransform* h = slider->handleRect.Get())
+    if (h->transform()->parent())
+      track = h->transform()->parent()->GetComponent<bs::RectTransform>();
+  if (!track) track = slider->GetComponent<bs::RectTransform>();
+  if (!track) return false;
+  bs::Canvas::ForceUpdateCanvases();
+  const bs::Rect r = track->screenRect();
+  const float span = slider->maxValue - slider->minValue;
+  float t = span > 0 ? (value - slider->minValue) / span : 0;
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  bs::Vector2 p{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  switch (slider->direction) {
+    case bs::SliderDirection::LeftToRight:
+      p.x = r.x + r.width * t;
+      break;
+    case bs::SliderDirection::RightToLeft:
+      p.x = r.x + r.width * (1 - t);
+      break;
+    case bs::SliderDirection::BottomToTop:
+      p.y = r.y + r.height * t;
+      break;
+    case bs::SliderDirection::TopToBottom:
+      p.y = r.y + r.height * (1 - t);
+      break;
+  }
+  TapAt(p);
+  return true;
 }
 
 void BotHands::BetweenFrames() {

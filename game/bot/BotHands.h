@@ -11,7 +11,8 @@
 
 namespace bs {
 class GameObject;
-}
+class Slider;
+}  // namespace bs
 
 namespace game {
 
@@ -33,6 +34,10 @@ class BotHands {
   // A tap: the finger goes down now and comes up before the next frame is played.
   bool Tap(bs::GameObject* control);
   void TapAt(bs::Vector2 screenPoint);
+
+  // A tap on a slider's track where `value` sits (the slider jumps there, as under a finger).
+  // False when the slider is not on screen.
+  bool TapSlider(bs::Slider* slider, float value);
 
   // Called between two frames: lifts the fingers of last frame's taps.
   void BetweenFrames();

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/frontend/InteriorSelection.h"
@@ -22,7 +23,7 @@
 #include "game/level/GameTutorial.h"
 #include "game/level/LevelModes.h"
 #include "game/level/Level_Data.h"
-#include "game/machines/Ticks.h"
+#include "game/machines/CraneController.h"
 #include "game/services/HouseAdView.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CementMachineWorking.h"
@@ -404,15 +405,15 @@ bool LevelBot::PlayObjective(int k) {
       Fail(which + ": the vehicle carries nothing to drop (no Nob)");
       return false;
     }
-    ok = DriveInto(k, nob, drop->gameObject(), 0, 8 + 0.3f * 20);
+    ok = Carry(k, nob, drop->gameObject(), 8 + 0.3f * 20);
   } else if (auto* rods = Under<SteelRodsActivation>(fp); rods && rods->drop) {
-    ok = DriveInto(k, PartTagged("Nob"), rods->gameObject(), 0, 3);
+    ok = Carry(k, PartTagged("Nob"), rods->gameObject(), 3);
   } else if (auto* fence = Under<FenceActivation>(fp)) {
-    ok = DriveInto(k, PartTagged("Nob"), fence->gameObject(), 0, 8);
+    ok = Carry(k, PartTagged("Nob"), fence->gameObject(), 8);
   } else if (auto picks = TaggedUnder(fp, {"PickWalls", "PickRoof", "PickWood", "rodPick",
                                            "PickSteelFence", "PickUpItem"});
              !picks.empty()) {
-    ok = DriveInto(k, PartWith<Pipe>(), picks.front(), 0, 1);
+    ok = Carry(k, PartWith<Pipe>(), picks.front(), 1);
   } else if (auto tiles = TaggedUnder(fp, {"Texture"}); !tiles.empty()) {
     ok = DriveOverAll(k, PartWith<FloorTexture>(), tiles, 2.5f);
   } else if (auto cells = TaggedUnder(fp, {"Digged"}); !cells.empty()) {
@@ -444,6 +445,91 @@ bool LevelBot::PlayObjective(int k) {
   for (int i = 0; i < 3; ++i)
     if (!Frame()) return false;
   return true;
+}
+
+bool LevelBot::Carry(int k, bs::Transform* part, GameObject* target, float completesAfter) {
+  // The crane brings its hook over the place and lowers it; every other vehicle drives there.
+  if (Vehicle() && Vehicle()->GetComponent<CraneController>())
+    return CraneInto(k, part, target, completesAfter);
+  return DriveInto(k, part, target, 0, completesAfter);
+}
+
+bool LevelBot::CraneInto(int k, bs::Transform* part, GameObject* target, float completesAfter) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  auto* crane = Vehicle()->GetComponent<CraneController>();
+  bs::Slider* rope = crane->ropeLength.Get();
+  if (!part || !rope) {
+    Fail(which + ": the crane has no hook or no rope slider");
+    return false;
+  }
+  bs::Collider* hook = part->gameObject()->GetComponent<bs::Collider>();
+  enum class Phase { Travel, Lower, Wait } phase = Phase::Travel;
+  DriveGoal goal;
+  goal.part = part;
+  goal.arrive = std::min(ArriveRadius(target), 0.8f);
+  double since = clock_, lastTap = -1;
+  driver_.Reset();
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        GameObject* v = Vehicle();
+        DriveButtons b = Buttons();
+        if (!v || !b.complete()) {
+          driver_.Stop(hands_);
+          return false;
+        }
+        goal.target = CentreOf(target);
+        const bs::Bounds zone = TriggerOf(target) ? TriggerOf(target)->bounds() : bs::Bounds{};
+        const bs::Bounds load = hook ? hook->bounds() : bs::Bounds{part->position(), {}};
+        const bool over = BotDriver::Arrived(v, goal);
+        switch (phase) {
+          case Phase::Travel:
+            // Hook up while driving, so it swings over walls and piles.
+            if (rope->value > rope->minValue + 0.01f && clock_ - lastTap > 0.3) {
+              hands_.TapSlider(rope, rope->minValue);
+              lastTap = clock_;
+            }
+            if (over) {
+              driver_.Stop(hands_);
+              phase = Phase::Lower;
+              since = clock_;
+              return false;
+            }
+            driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+            return false;
+          case Phase::Lower: {
+            if (!over) {
+              phase = Phase::Travel;
+              return false;
+            }
+            if (load.min().y <= zone.max().y && load.max().y >= zone.min().y) {
+              phase = Phase::Wait;
+              since = clock_;
+              return false;
+            }
+            if (clock_ - lastTap < 0.3) return false;
+            const float step = load.min().y > zone.max().y ? 0.5f : -0.5f;
+            const float next = std::clamp(rope->value + step, rope->minValue, rope->maxValue);
+            if (next == rope->value) {
+              // The rope's whole length does not meet it from here.
+              Fail(which + ": the crane's hook cannot be lowered into " + target->name());
+              return true;
+            }
+            hands_.TapSlider(rope, next);
+            lastTap = clock_;
+            return false;
+          }
+          case Phase::Wait:
+            if (clock_ - since > completesAfter + 1.0) {
+              // Lowered in and nothing happened: hook up, and come at it again.
+              phase = Phase::Travel;
+              since = clock_;
+            }
+            return false;
+        }
+        return false;
+      },
+      deadline_ - clock_, which + " (" + target->name() + ") was not reached by the hook");
 }
 
 bool LevelBot::DriveInto(int k, bs::Transform* part, GameObject* target, float maxSpeed,

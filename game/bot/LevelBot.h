@@ -83,6 +83,8 @@ class LevelBot {
   // Actions, one per kind of objective. Each runs until the objective count drops.
   bool DriveInto(int k, bs::Transform* part, bs::GameObject* target, float maxSpeed,
                  float completesAfter);
+  bool Carry(int k, bs::Transform* part, bs::GameObject* target, float completesAfter);
+  bool CraneInto(int k, bs::Transform* part, bs::GameObject* target, float completesAfter);
   bool DriveOverAll(int k, bs::Transform* part, const std::vector<bs::GameObject*>& targets,
                     float maxSpeed);
   bool Tutorial(int k, class GameTutorial* tut);
