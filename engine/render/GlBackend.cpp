@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/log/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -84,6 +86,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uShadowStrength;
 uniform float uShadowBias;
+uniform vec2 uShadowSpread;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
@@ -93,9 +96,19 @@ float Shadow(float ndl) {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float z = p.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
-  // One tap of the filtered compare (2x2 texels): soft enough at our map size, and four
-  // taps cost a software rasteriser a third of the frame.
+#if SHADOW == 2
+  // Soft edges (High): four filtered compares around the point, so the edge fades over the
+  // same ground distance whatever the map's size.
+  vec2 o = uShadowSpread;
+  return 0.25 * (texture(uShadow, vec3(p.xy + vec2(-o.x, -o.y * 0.5), z)) +
+                 texture(uShadow, vec3(p.xy + vec2(o.x * 0.5, -o.y), z)) +
+                 texture(uShadow, vec3(p.xy + vec2(o.x, o.y * 0.5), z)) +
+                 texture(uShadow, vec3(p.xy + vec2(-o.x * 0.5, o.y), z)));
+#else
+  // One tap of the filtered compare (2x2 texels): the other tiers' edge, at a quarter of the
+  // cost of the soft one on a software rasteriser.
   return texture(uShadow, vec3(p.xy, z));
+#endif
 }
 #endif
 void main() {
@@ -363,7 +376,10 @@ class GlBackend final : public RenderBackend {
         !(flat_ = Link(k2DVs, k2DFs, error)))
       return false;
     LookUpUniforms();
-    CreateShadowMap();
+    offscreen_ = driver == "offscreen";
+    software_ = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    CreateShadowMap(RenderQuality::Current().shadowMapSize);
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &dynVao_);
     glGenBuffers(1, &dynVbo_);
@@ -381,6 +397,8 @@ class GlBackend final : public RenderBackend {
   }
 
   bool isNull() const override { return false; }
+  bool softwareRasteriser() const override { return software_; }
+  bool drawsOffscreen() const override { return offscreen_; }
 
   void BeginFrame() override {
     SurfaceSize d = platform_->drawableSize();
@@ -393,7 +411,7 @@ class GlBackend final : public RenderBackend {
   struct LitUniforms {
     GLuint program = 0;
     GLint viewProj, lightViewProj, tex, shadow, lightDir, lightColor, ambient, shadowStrength,
-        shadowBias, camPos, fogColor, fog;
+        shadowBias, shadowSpread, camPos, fogColor, fog;
   };
   static constexpr int kVariantLit = 1, kVariantHard = 2, kVariantSoft = 4, kVariantVColor = 8,
                        kVariantFog = 16, kVariantTex = 32;
@@ -422,6 +440,7 @@ class GlBackend final : public RenderBackend {
                   L("uAmbient"),
                   L("uShadowStrength"),
                   L("uShadowBias"),
+                  L("uShadowSpread"),
                   L("uCamPos"),
                   L("uFogColor"),
                   L("uFog")};
@@ -451,11 +470,17 @@ class GlBackend final : public RenderBackend {
     fu_ = {glGetUniformLocation(flat_, "uScreen"), glGetUniformLocation(flat_, "uTex")};
   }
 
-  void CreateShadowMap() {
+  // (Re)makes the shadow map at `size` texels a side: the quality tier decides it, and a
+  // smaller map is a quarter of the memory and of the depth pass's pixels.
+  void CreateShadowMap(int size) {
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    shadowFbo_ = shadowTex_ = 0;
+    shadowSize_ = size;
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -469,8 +494,10 @@ class GlBackend final : public RenderBackend {
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     shadowOk_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!shadowOk_)
+    if (!shadowOk_ && !shadowWarned_) {
+      shadowWarned_ = true;
       Log::Warning("Shadow map unavailable on this GL driver; drawing without shadows");
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
@@ -512,6 +539,7 @@ class GlBackend final : public RenderBackend {
         if (p) glDeleteProgram(p);
       if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
       if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+      ReleaseSceneTarget();
       GLuint vaos[] = {emptyVao_, dynVao_, vao2D_};
       glDeleteVertexArrays(3, vaos);
       GLuint bufs[] = {dynVbo_, vbo2D_, instVbo_};
@@ -740,14 +768,116 @@ class GlBackend final : public RenderBackend {
   void DrawParticles(Camera* cam, const Matrix4x4& viewProj);
   void DrawOverlay(int w, int h, RenderStats& stats);
 
-  static constexpr int kShadowSize = 1024;
+  static bool IsSoftwareRenderer(const char* name) {
+    std::string n = name ? name : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+      if (n.find(soft) != std::string::npos) return true;
+    return false;
+  }
+
+  // The 3D view's own target when it is drawn below the screen's size or with anti-aliasing;
+  // otherwise the 3D view goes straight into the window.
+  struct SceneTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    // Multisampled views resolve here first: a resolve must keep the format, and the window's
+    // may not be ours.
+    GLuint resolveFbo = 0, resolveColor = 0;
+    int width = 0, height = 0, samples = 0;
+  };
+  void ReleaseSceneTarget() {
+    GLuint fbos[] = {scene_.fbo, scene_.resolveFbo};
+    glDeleteFramebuffers(2, fbos);
+    GLuint rbs[] = {scene_.color, scene_.depth, scene_.resolveColor};
+    glDeleteRenderbuffers(3, rbs);
+    scene_ = {};
+  }
+  // Binds the framebuffer the 3D view draws into; false when it is the window itself.
+  bool BindSceneTarget(int w, int h, const QualityTier& tier) {
+    int sw = std::max(1, static_cast<int>(std::lround(w * tier.renderScale)));
+    int sh = std::max(1, static_cast<int>(std::lround(h * tier.renderScale)));
+    int samples = std::min(tier.msaaSamples, static_cast<int>(maxSamples_));
+    if (samples < 2) samples = 0;
+    if (sw == w && sh == h && samples == 0) {
+      if (scene_.fbo) ReleaseSceneTarget();
+      return false;
+    }
+    if (!scene_.fbo || scene_.width != sw || scene_.height != sh || scene_.samples != samples) {
+      ReleaseSceneTarget();
+      glGenFramebuffers(1, &scene_.fbo);
+      GLuint rbs[2];
+      glGenRenderbuffers(2, rbs);
+      scene_.color = rbs[0];
+      scene_.depth = rbs[1];
+      glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+      glBindRenderbuffer(GL_RENDERBUFFER, scene_.color);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, sw, sh);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                scene_.color);
+      glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, sw, sh);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
+      bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      if (samples > 0 && complete) {
+        glGenFramebuffers(1, &scene_.resolveFbo);
+        glGenRenderbuffers(1, &scene_.resolveColor);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.resolveFbo);
+        glBindRenderbuffer(GL_RENDERBUFFER, scene_.resolveColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sw, sh);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  scene_.resolveColor);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      }
+      glBindRenderbuffer(GL_RENDERBUFFER, 0);
+      scene_.width = sw;
+      scene_.height = sh;
+      scene_.samples = samples;
+      if (!complete) {
+        // Draw at full size into the window rather than show nothing.
+        if (!sceneTargetWarned_)
+          Log::Warning("The 3D view cannot be drawn at a reduced size on this GL driver");
+        sceneTargetWarned_ = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ReleaseSceneTarget();
+        return false;
+      }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+    return true;
+  }
+  // Stretches (or resolves) the 3D view onto the window, whose UI is then drawn at full size.
+  void PresentSceneTarget(int w, int h) {
+    glDisable(GL_SCISSOR_TEST);
+    GLuint source = scene_.fbo;
+    if (scene_.samples > 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.resolveFbo);
+      glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, scene_.width, scene_.height,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      source = scene_.resolveFbo;
+    }
+    bool same = scene_.width == w && scene_.height == h;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
 
   // Kept alive while GL objects of its context remain to delete.
   std::shared_ptr<PlatformBackend> platform_;
   std::unordered_map<int, LitUniforms> litPrograms_;
   GLuint depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 1024;
   bool shadowOk_ = false;
+  bool shadowWarned_ = false;
+  bool software_ = false;
+  bool offscreen_ = false;
+  GLint maxSamples_ = 0;
+  SceneTarget scene_;
+  bool sceneTargetWarned_ = false;
+  float viewScale_ = 1.0f;  // the 3D target's size over the window's
+  const QualityTier* tier_ = &RenderQuality::Tier(1);
   bool shadowThisFrame_ = false;
   Matrix4x4 lightViewProj_;
   float shadowBias_ = 0;
@@ -802,7 +932,7 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   Transform* ct = focus->transform();
   Vector3 centre = ct->position() + ct->forward() * radius;
   // Move the map in whole texels so that shadow edges do not crawl as the camera moves.
-  float texel = 2 * radius / kShadowSize;
+  float texel = 2 * radius / static_cast<float>(shadowSize_);
   Vector3 q = rot.inverse() * centre;
   q.x = std::floor(q.x / texel) * texel;
   q.y = std::floor(q.y / texel) * texel;
@@ -814,7 +944,7 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   shadowBias_ = std::max(0.0f, sun->shadowBias) / (6 * radius);
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, kShadowSize, kShadowSize);
+  glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
@@ -883,8 +1013,10 @@ void GlBackend::DrawSky(Camera* cam, const std::shared_ptr<Material>& sky) {
 
 void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
   Rect pr = cam->pixelRect();
-  int x = static_cast<int>(std::lround(pr.x)), y = static_cast<int>(std::lround(pr.y));
-  int w = static_cast<int>(std::lround(pr.width)), h = static_cast<int>(std::lround(pr.height));
+  const float k = viewScale_;
+  int x = static_cast<int>(std::lround(pr.x * k)), y = static_cast<int>(std::lround(pr.y * k));
+  int w = static_cast<int>(std::lround(pr.width * k));
+  int h = static_cast<int>(std::lround(pr.height * k));
   if (w <= 0 || h <= 0) return;
   ++stats.cameras;
   glViewport(x, y, w, h);
@@ -907,7 +1039,19 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
   Vector3 camPos = cam->transform()->position();
   int shadowBits = 0;
   if (shadowThisFrame_)
-    shadowBits = sun->shadows == LightShadows::Hard ? kVariantHard : kVariantSoft;
+    shadowBits =
+        sun->shadows == LightShadows::Soft && tier_->softShadows ? kVariantSoft : kVariantHard;
+  // Cheaper pixels where nobody can see the difference: an object wholly outside the shadow
+  // map gets the same colour without shadow look-ups, and one nearer than the fog's start the
+  // same without fog; one far away or only a few pixels tall (the tier's limits) is drawn
+  // without shadow look-ups too.
+  std::optional<Frustum> lightFr;
+  if (shadowBits) lightFr.emplace(lightViewProj_);
+  const float plainFar2 = tier_->plainBeyond * tier_->plainBeyond;
+  // Half the view's height in world units at one metre: an object's screen share is
+  // about its radius over this times its distance.
+  const float halfHeightAtOne =
+      cam->orthographic ? 0.0f : std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
 
   struct Entry {
     int key;
@@ -919,15 +1063,27 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
     if (!(cam->cullingMask & (1 << (it.layer & 31)))) continue;
     if (!fr.Visible(it.bounds)) continue;
     const Material& m = *it.material;
+    const float dist2 = (it.bounds.center - camPos).sqrMagnitude();
+    const float radius = it.bounds.extents.magnitude();
+    bool plain = dist2 > plainFar2;
+    if (!plain && halfHeightAtOne > 0) {
+      float d = std::sqrt(dist2);
+      plain = d > radius && radius < tier_->plainBelow * halfHeightAtOne * d;
+    }
     int key = 0;
     if (m.shader != ShaderKind::Unlit) {
       key |= kVariantLit;
-      if (it.renderer->receiveShadows) key |= shadowBits;
+      if (it.renderer->receiveShadows && !plain && lightFr && lightFr->Visible(it.bounds))
+        key |= shadowBits;
     }
     if (m.vertexColor) key |= kVariantVColor;
-    if (RenderSettings::fog) key |= kVariantFog;
+    // Fog starts at a distance: an object wholly nearer needs none (exact); a far one keeps
+    // it, since fog is what far objects show.
+    const float farthest = std::sqrt(dist2) + radius;
+    if (RenderSettings::fog && farthest > RenderSettings::fogStartDistance) key |= kVariantFog;
     if (m.mainTexture) key |= kVariantTex;
-    Entry e{key, (it.bounds.center - camPos).sqrMagnitude(), &it};
+    if (!(key & (kVariantHard | kVariantSoft | kVariantFog))) ++stats.plainObjects;
+    Entry e{key, dist2, &it};
     (m.isTransparent() ? transparent : opaque).push_back(e);
   }
   // Opaque: one program at a time, and objects that share mesh, texture and winding in one
@@ -980,6 +1136,8 @@ void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
     SetColor3(u->ambient, RenderSettings::ambientLight);
     glUniform1f(u->shadowStrength, sun ? Mathf::Clamp01(sun->shadowStrength) : 0);
     glUniform1f(u->shadowBias, shadowBias_);
+    // Two and a half texels of a 1024 map: about 15 cm of ground at the usual shadow distance.
+    glUniform2f(u->shadowSpread, 2.5f / 1024, 2.5f / 1024);
     SetColor3(u->fogColor, RenderSettings::fogColor);
     glUniform2f(u->fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
     glUniform1i(u->shadow, 1);
@@ -1140,12 +1298,8 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
   Screen::SetSize(w, h);
   if (++frame_ % 120 == 0) Sweep();
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, w, h);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  tier_ = &RenderQuality::Current();
+  if (tier_->shadowMapSize != shadowSize_) CreateShadowMap(tier_->shadowMapSize);
 
   std::vector<Camera*> cameras = Camera::allCameras();
   CollectItems();
@@ -1154,10 +1308,24 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
   if (!cameras.empty()) {
     Camera* focus = Camera::main() ? Camera::main() : cameras.front();
     shadowThisFrame_ = RenderShadowMap(focus, sun, stats);
-    glViewport(0, 0, w, h);
   }
+
+  // The 3D view at the tier's size, then onto the window, then the UI at the window's size.
+  bool ownTarget = !cameras.empty() && BindSceneTarget(w, h, *tier_);
+  if (!ownTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  viewScale_ = ownTarget ? static_cast<float>(scene_.width) / static_cast<float>(w) : 1.0f;
+  const int vw = ownTarget ? scene_.width : w, vh = ownTarget ? scene_.height : h;
+  glViewport(0, 0, vw, vh);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (Camera* cam : cameras) RenderCamera(cam, sun, stats);
   glDisable(GL_SCISSOR_TEST);
+  if (ownTarget) PresentSceneTarget(w, h);
+  stats.viewWidth = vw;
+  stats.viewHeight = vh;
+  stats.tier = RenderQuality::CurrentTier();
   DrawOverlay(w, h, stats);
 
   if (capture && captured) {

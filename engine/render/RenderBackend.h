@@ -14,6 +14,10 @@ class RenderBackend {
   virtual ~RenderBackend() = default;
   virtual bool isNull() const = 0;
   virtual void BeginFrame() {}
+  // True on a software rasteriser (Mesa's llvmpipe and the like): Auto quality starts lower.
+  virtual bool softwareRasteriser() const { return false; }
+  // True when frames go to an offscreen surface (screenshots, picture tests): nobody watches.
+  virtual bool drawsOffscreen() const { return false; }
   // Draws the frame; with `capture`, reads it back into *captured before showing it.
   virtual void Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) = 0;
 };

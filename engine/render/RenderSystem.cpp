@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +26,12 @@ RenderSystem::RenderSystem() {
     }
   }
   if (!backend_) backend_ = std::make_unique<NullRenderBackend>();
+  // Played in a window, Auto starts from a guess (a tier lower on a software rasteriser) that
+  // the governor then corrects. Offscreen pictures (screenshots, picture tests) keep the full-
+  // size view, so the same command draws the same picture on every machine.
+  governed_ = !backend_->isNull() && !backend_->drawsOffscreen();
+  governor_ = AutoQualityGovernor(governed_ && backend_->softwareRasteriser() ? 2 : 1);
+  RenderQuality::SetAutoTier(governor_.tier());
 }
 
 RenderSystem::~RenderSystem() {
@@ -57,6 +64,17 @@ void RenderSystem::Render() {
   captureRequested_ = false;
   if (drawOnlyCaptures_ && !capture) return;
   backend_->Render(stats_, capture, &capture_);
+  if (!governed_) return;
+  auto now = std::chrono::steady_clock::now();
+  // Only frames of play count: the background and a frozen game are no measure of the scene.
+  bool playing = !Engine::Get().applicationPaused() && Time::timeScale() > 0;
+  if (lastFrame_ && playing && RenderQuality::Choice() == QualityChoice::Auto) {
+    if (governor_.AddFrame(std::chrono::duration<double>(now - *lastFrame_).count())) {
+      RenderQuality::SetAutoTier(governor_.tier());
+      Log::Info(std::string("Auto quality: now drawing at ") + RenderQuality::Current().name);
+    }
+  }
+  lastFrame_ = now;
 }
 
 void RenderSystem::OnSceneUnloading() {

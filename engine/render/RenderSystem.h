@@ -3,9 +3,12 @@
 // simulate); other runs open the platform layer's window with an OpenGL ES 3.0 context.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 
@@ -20,6 +23,10 @@ struct RenderStats {
   int triangles = 0;
   int shadowCasters = 0;
   int overlayTriangles = 0;
+  int plainObjects = 0;  // surfaces drawn without shadow look-ups or fog (far, small or exact)
+  int viewWidth = 0;     // pixels the 3D view was drawn at
+  int viewHeight = 0;
+  int tier = 0;  // the quality tier of the frame (RenderQuality::Tier)
 };
 
 class RenderSystem : public EngineSystem {
@@ -51,6 +58,10 @@ class RenderSystem : public EngineSystem {
 
   const RenderStats& stats() const { return stats_; }
 
+  // Auto quality's governor (windowed play only; screenshots and picture tests keep the tier
+  // they start at, so the same command draws the same picture).
+  const AutoQualityGovernor& governor() const { return governor_; }
+
  private:
   std::unique_ptr<RenderBackend> backend_;
   bool ok_ = true;
@@ -58,6 +69,9 @@ class RenderSystem : public EngineSystem {
   bool drawOnlyCaptures_ = false;
   std::shared_ptr<Texture2D> capture_;
   RenderStats stats_;
+  AutoQualityGovernor governor_;
+  bool governed_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
 };
 
 }  // namespace bs
