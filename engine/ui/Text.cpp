@@ -221,7 +221,10 @@ void Text::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
   const std::vector<Line>& lines = LayoutLines(local, &used);
   float wantPx = static_cast<float>(used) * ppu;
   int px = std::clamp(static_cast<int>(std::lround(wantPx)), 1, Font::Data::kMaxAtlasPixels);
-  const FontAtlas& atlas = fd->AtlasFor(px);
+  std::vector<int> used_cps;
+  for (const Line& l : lines)
+    used_cps.insert(used_cps.end(), l.codepoints.begin(), l.codepoints.end());
+  const FontAtlas& atlas = fd->AtlasWith(px, used_cps);
   if (!atlas.texture) return;
   float q = wantPx / static_cast<float>(px);  // atlas pixels to screen pixels
   float aw = static_cast<float>(atlas.texture->width),
@@ -237,7 +240,7 @@ void Text::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
     for (size_t i = 0; i < l.codepoints.size(); ++i) {
       int cp = l.codepoints[i];
       if (cp == ' ') continue;
-      const stbtt_packedchar* g = atlas.Find(cp);
+      const GlyphBox* g = atlas.Find(cp);
       if (!g) g = atlas.Find(0xFFFD);
       if (!g || g->x1 <= g->x0) continue;
       float pen = left + l.glyphX[i] * ppu;
