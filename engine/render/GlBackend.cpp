@@ -657,8 +657,11 @@ class GlBackend final : public RenderBackend {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (tex->filter) {
-      glGenerateMipmap(GL_TEXTURE_2D);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      // The smaller levels are averaged here rather than by glGenerateMipmap: the first call
+      // of it costs a software driver a sixth of a second whatever the texture's size.
+      if (valid && tex->mipmaps) UploadMipChain(tex->width, tex->height, tex->rgba);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                      valid && tex->mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -668,6 +671,34 @@ class GlBackend final : public RenderBackend {
     tex->gpuHandle = g.tex;
     tex->gpuVersion = g.version;
     return g.tex;
+  }
+
+  // Levels 1..n of a texture whose level 0 is bound, each the 2x2 average of the one above.
+  static void UploadMipChain(int w, int h, const std::vector<uint8_t>& top) {
+    std::vector<uint8_t> src = top, dst;
+    int level = 0;
+    while (w > 1 || h > 1) {
+      int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+      dst.assign(static_cast<size_t>(nw) * nh * 4, 0);
+      for (int y = 0; y < nh; ++y) {
+        int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int x = 0; x < nw; ++x) {
+          int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+          const uint8_t* a = &src[(static_cast<size_t>(y0) * w + x0) * 4];
+          const uint8_t* b = &src[(static_cast<size_t>(y0) * w + x1) * 4];
+          const uint8_t* c = &src[(static_cast<size_t>(y1) * w + x0) * 4];
+          const uint8_t* d = &src[(static_cast<size_t>(y1) * w + x1) * 4];
+          uint8_t* o = &dst[(static_cast<size_t>(y) * nw + x) * 4];
+          for (int k = 0; k < 4; ++k)
+            o[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+      }
+      glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   dst.data());
+      src.swap(dst);
+      w = nw;
+      h = nh;
+    }
   }
 
   GLuint CubeName(const std::shared_ptr<Material>& m) {
@@ -891,6 +922,7 @@ class GlBackend final : public RenderBackend {
   std::vector<float> particleVerts_;
   std::shared_ptr<Material> defaultMaterial_ = std::make_shared<Material>();
   int frame_ = 0;
+  bool firstShown_ = false;
 };
 
 void GlBackend::CollectItems() {
@@ -1344,6 +1376,11 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
     *captured = std::move(img);
   }
   platform_->SwapWindow();
+  if (!firstShown_) {
+    firstShown_ = true;
+    // The benchmarks time start-up to this line.
+    Log::Info("First frame presented");
+  }
 }
 
 }  // namespace

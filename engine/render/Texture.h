@@ -19,6 +19,7 @@ class Texture2D {
   std::vector<uint8_t> rgba;  // width * height * 4, rows from the top
   bool repeat = true;         // wrap mode for texture offset and scale
   bool filter = true;         // linear filtering
+  bool mipmaps = true;        // smaller levels for minified use (filtered textures only)
   uint64_t version = 1;
   std::string name;
 

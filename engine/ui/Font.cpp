@@ -243,6 +243,8 @@ bool Font::Data::AddGlyph(FontAtlas& atlas, int cp) {
                     static_cast<size_t>(side) * 4);
     auto tex = Texture2D::FromPixels(grown, grown, std::move(rgba));
     tex->repeat = false;
+    // Glyphs are drawn at the atlas's own size: no smaller levels to remake at every new letter.
+    tex->mipmaps = false;
     tex->name = name + "@" + std::to_string(atlas.pixelSize);
     atlas.texture = std::move(tex);
     side = grown;
