@@ -22,8 +22,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/store/DataDir.h"
+#include "engine/store/Files.h"
 
 namespace bs {
 
@@ -254,12 +257,62 @@ GLuint Compile(GLenum type, const char* src, std::string* error) {
   return s;
 }
 
+// Linked programs of earlier runs (see ShaderCache.h), while a backend with a driver that
+// hands out binaries is alive.
+struct ProgramCache {
+  std::string driverId;
+  ShaderBinaryMap entries;
+  bool dirty = false;
+  int hits = 0;
+};
+ProgramCache* g_programs = nullptr;
+
+GLuint LinkFromSource(const std::string& vsrc, const std::string& fsrc, std::string* error);
+
 GLuint Link(const char* vs, const char* fs, std::string* error, const std::string& defines = {}) {
   std::string vsrc = vs, fsrc = fs;
   if (!defines.empty()) {
     vsrc = "#version 300 es\n" + defines + vsrc;
     fsrc = "#version 300 es\n" + defines + fsrc;
   }
+  if (!g_programs) return LinkFromSource(vsrc, fsrc, error);
+  const uint64_t key = ShaderCacheFile::Hash(fsrc, ShaderCacheFile::Hash(vsrc));
+  if (auto it = g_programs->entries.find(key); it != g_programs->entries.end()) {
+    GLuint p = glCreateProgram();
+    glProgramBinary(p, it->second.format, it->second.bytes.data(),
+                    static_cast<GLsizei>(it->second.bytes.size()));
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (ok) {
+      ++g_programs->hits;
+      return p;
+    }
+    // Refused (a driver update the id did not show): compiled again below, and replaced.
+    glDeleteProgram(p);
+    g_programs->entries.erase(it);
+    g_programs->dirty = true;
+  }
+  GLuint p = LinkFromSource(vsrc, fsrc, error);
+  if (!p) return 0;
+  GLint length = 0;
+  glGetProgramiv(p, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length > 0 && static_cast<size_t>(length) < ShaderCacheFile::kMaxFileBytes / 8) {
+    ShaderBinary b;
+    b.bytes.resize(static_cast<size_t>(length));
+    GLenum format = 0;
+    GLsizei got = 0;
+    glGetProgramBinary(p, length, &got, &format, b.bytes.data());
+    if (got > 0) {
+      b.bytes.resize(static_cast<size_t>(got));
+      b.format = format;
+      g_programs->entries[key] = std::move(b);
+      g_programs->dirty = true;
+    }
+  }
+  return p;
+}
+
+GLuint LinkFromSource(const std::string& vsrc, const std::string& fsrc, std::string* error) {
   GLuint v = Compile(GL_VERTEX_SHADER, vsrc.c_str(), error);
   if (!v) return 0;
   GLuint f = Compile(GL_FRAGMENT_SHADER, fsrc.c_str(), error);
@@ -270,6 +323,7 @@ GLuint Link(const char* vs, const char* fs, std::string* error, const std::strin
   GLuint p = glCreateProgram();
   glAttachShader(p, v);
   glAttachShader(p, f);
+  if (g_programs) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(p);
   glDeleteShader(v);
   glDeleteShader(f);
@@ -369,6 +423,7 @@ class GlBackend final : public RenderBackend {
       *error = "the context is not OpenGL ES 3.0";
       return false;
     }
+    LoadProgramCache();
     // The common variant proves the surface shader compiles here; others come when needed.
     if (!LitProgram(kVariantLit | kVariantFog, error) ||
         !(depth_ = Link(kDepthVs, kDepthFs, error)) || !(sky_ = Link(kSkyVs, kSkyFs, error)) ||
@@ -399,6 +454,7 @@ class GlBackend final : public RenderBackend {
   bool isNull() const override { return false; }
   bool softwareRasteriser() const override { return software_; }
   bool drawsOffscreen() const override { return offscreen_; }
+  int programsFromCache() const override { return programs_ ? programs_->hits : 0; }
 
   void BeginFrame() override {
     SurfaceSize d = platform_->drawableSize();
@@ -527,7 +583,46 @@ class GlBackend final : public RenderBackend {
     glBindVertexArray(0);
   }
 
+  // Programs of earlier runs, when the driver hands out binaries and a data folder is set.
+  void LoadProgramCache() {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats <= 0 || std::getenv("BUILDSITE_NO_SHADER_CACHE")) return;
+    programs_ = std::make_unique<ProgramCache>();
+    auto str = [](GLenum e) {
+      const GLubyte* s = glGetString(e);
+      return std::string(s ? reinterpret_cast<const char*>(s) : "");
+    };
+    programs_->driverId = str(GL_VENDOR) + "|" + str(GL_RENDERER) + "|" + str(GL_VERSION);
+    g_programs = programs_.get();
+    cachePath_ = DataDir::File(ShaderCacheFile::kFileName);
+    if (!files::IsRegularFile(cachePath_)) return;
+    std::string bytes, error;
+    if (!files::ReadAll(cachePath_, ShaderCacheFile::kMaxFileBytes, bytes, error)) {
+      Log::Warning("Shader cache " + cachePath_ + " not read (" + error +
+                   "); shaders are compiled");
+      return;
+    }
+    std::string why;
+    if (!ShaderCacheFile::Decode(bytes, programs_->driverId, programs_->entries, &why)) {
+      // Stale or damaged: compiled afresh and written over at the end of the run.
+      programs_->entries.clear();
+      programs_->dirty = true;
+      Log::Info("Shader cache not used (" + why + "); shaders are compiled");
+    }
+  }
+  void SaveProgramCache() {
+    if (!programs_ || !programs_->dirty || cachePath_.empty()) return;
+    std::string error;
+    if (!files::WriteAtomically(
+            cachePath_, ShaderCacheFile::Encode(programs_->entries, programs_->driverId), error))
+      Log::Warning("Shader cache not written: " + error);
+    programs_->dirty = false;
+  }
+
   void Shutdown() {
+    SaveProgramCache();
+    if (g_programs == programs_.get()) g_programs = nullptr;
     if (platform_ && platform_->hasWindow()) {
       platform_->MakeContextCurrent();
       for (auto& [k, m] : meshes_) DeleteMesh(m);
@@ -923,6 +1018,8 @@ class GlBackend final : public RenderBackend {
   std::shared_ptr<Material> defaultMaterial_ = std::make_shared<Material>();
   int frame_ = 0;
   bool firstShown_ = false;
+  std::unique_ptr<ProgramCache> programs_;
+  std::string cachePath_;
 };
 
 void GlBackend::CollectItems() {

@@ -18,6 +18,8 @@ class RenderBackend {
   virtual bool softwareRasteriser() const { return false; }
   // True when frames go to an offscreen surface (screenshots, picture tests): nobody watches.
   virtual bool drawsOffscreen() const { return false; }
+  // Programs this backend took from the shader cache instead of compiling them.
+  virtual int programsFromCache() const { return 0; }
   // Draws the frame; with `capture`, reads it back into *captured before showing it.
   virtual void Render(RenderStats& stats, bool capture, std::shared_ptr<Texture2D>* captured) = 0;
 };

@@ -40,6 +40,10 @@ RenderSystem::~RenderSystem() {
   RenderSettings::Reset();
 }
 
+int RenderSystem::programsFromCache() const {
+  return backend_->programsFromCache();
+}
+
 bool RenderSystem::isNull() const {
   return backend_->isNull();
 }

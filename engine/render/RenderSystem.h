@@ -57,6 +57,8 @@ class RenderSystem : public EngineSystem {
   void SetDrawOnlyCaptures(bool on) { drawOnlyCaptures_ = on; }
 
   const RenderStats& stats() const { return stats_; }
+  // Shader programs loaded from the cache of an earlier run rather than compiled.
+  int programsFromCache() const;
 
   // Auto quality's governor (windowed play only; screenshots and picture tests keep the tier
   // they start at, so the same command draws the same picture).
