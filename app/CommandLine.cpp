@@ -107,6 +107,9 @@ const std::vector<OptionRow>& Rows() {
       {"--input-script", true, Text(&Options::inputScript)},
       {"--data-dir", true, Text(&Options::dataDir)},
       {"--save-info", false, Flag(&Options::saveInfo)},
+      {"--save-loop", false, Flag(&Options::saveLoop)},
+      {"--save-loop-rounds", true,
+       WholeNumber(&Options::saveLoopRounds, 1, std::numeric_limits<int>::max())},
       {"--screenshot", true, Text(&Options::screenshot)},
       {"--after", true, Seconds(&Options::after, 3600)},
       {"--window", true, WindowSize()},
@@ -130,6 +133,8 @@ const char* UsageText() {
          "       buildsite --screenshot FILE.png [--after SECONDS] [--scene NAME] "
          "[--input-script FILE]\n"
          "       buildsite --save-info [--data-dir DIR]\n"
+         "       buildsite --save-loop [--save-loop-rounds N] [--data-dir DIR]  (the kill run's "
+         "writer)\n"
          "       buildsite --bot [--site N] [--level L] [--campaign] [--data-dir DIR]\n"
          "       buildsite --headless --monkey SECONDS [--seed N] [--scene NAME] [--fps N]\n";
 }

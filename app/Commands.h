@@ -13,6 +13,8 @@ struct Options {
   std::string inputScript;  // headless: timed player input to play (app/InputScript.h)
   std::string dataDir;      // overrides the persistent data folder
   bool saveInfo = false;
+  bool saveLoop = false;   // the kill run's writer (app/SaveLoop.cpp)
+  int saveLoopRounds = 0;  // --save-loop-rounds: that many, then a clean end
   std::string screenshot;  // PNG to write
   double after = 0.5;      // seconds before the screenshot
   int width = 1280, height = 720;
@@ -39,8 +41,17 @@ int RunBot(const Options& o);
 // Random taps, keys and axes on the virtual clock for o.monkeySeconds of wall time; non-zero
 // after an error line or a screen that cannot be left (app/Monkey.cpp).
 int RunMonkey(const Options& o);
-// Prints the save file's path and contents after the game initialisation step.
+// Prints the save file's path and what it holds, changing nothing; 1 when it is damaged or
+// cannot be read.
 int RunSaveInfo(const Options& o);
+
+// The preference the save loop counts its rounds in, beside the save's coins.
+constexpr const char* kSaveLoopKey = "SaveLoopRound";
+// Saves progress and preferences round after round, printing "saved N" after each.
+int RunSaveLoop(const Options& o);
+
+// SIGHUP, SIGTERM and SIGINT close the game as its window's close button does.
+void InstallQuitSignals();
 
 // Points the persistent data folder at o.dataDir when it is set.
 void ApplyDataDir(const Options& o);

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   app::InstallBuildList();
   if (o.saveInfo) return app::RunSaveInfo(o);
   if (o.bot) return app::RunBot(o);
+  if (o.saveLoop || o.saveLoopRounds > 0) return app::RunSaveLoop(o);
+  app::InstallQuitSignals();
   if (!o.screenshot.empty()) return app::RunScreenshot(o);
   if (o.monkeySeconds > 0) return app::RunMonkey(o);
   if (o.headless) return app::RunHeadless(o);

@@ -1,7 +1,8 @@
 // The game's log: info, warning and error lines to stderr and to buildsite.log in the data
-// folder. Tests capture the lines and assert on them.
+// folder (the last few megabytes of it). Tests capture the lines and assert on them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,11 @@ class Log {
   static void Error(const std::string& text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, const std::string& text);
 
-  // Where lines go besides the sinks below; empty path closes the file.
+  // Past this size the log file is moved to "<file>.1" and a new one is started.
+  static constexpr size_t kMaxFileBytes = 2u << 20;
+
+  // Where lines go besides the sinks below; empty path closes the file. A file that cannot be
+  // opened (or is not a regular file) is said once on stderr, and lines go on to the sinks.
   static void SetFile(const std::string& path);
   static void SetEchoToStderr(bool on);
   // A sink receives every line (tests, the in-game console).

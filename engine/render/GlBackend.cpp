@@ -613,6 +613,8 @@ class GlBackend final : public RenderBackend {
   }
   void SaveProgramCache() {
     if (!programs_ || !programs_->dirty || cachePath_.empty()) return;
+    // A second copy of the game leaves the data folder to the first.
+    if (!DataDir::Writable()) return;
     std::string error;
     if (!files::WriteAtomically(
             cachePath_, ShaderCacheFile::Encode(programs_->entries, programs_->driverId), error))

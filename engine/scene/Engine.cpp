@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 #include "engine/log/Log.h"
@@ -304,7 +305,20 @@ void Engine::RunStarts() {
   }
 }
 
+namespace {
+volatile std::sig_atomic_t gQuitSignalled = 0;
+}  // namespace
+
+void Engine::QuitFromSignal() {
+  gQuitSignalled = 1;
+}
+
 void Engine::Step(double unscaledDelta) {
+  if (gQuitSignalled && !quitRequested_) {
+    Log::Info("Asked by the system to close: saving and closing");
+    Quit();
+    return;
+  }
   if (unscaledDelta < 0) unscaledDelta = 0;
   Time::frameCount_++;
   Time::unscaledDeltaTime_ = static_cast<float>(unscaledDelta);

@@ -134,6 +134,9 @@ class Engine {
   bool applicationPaused() const { return applicationPaused_; }
   void Quit();
   bool quitRequested() const { return quitRequested_; }
+  // Safe to call from a signal handler (a closed terminal, a logout, Ctrl+C): the engine quits
+  // as if the window were closed, saving the preferences, at the start of its next frame.
+  static void QuitFromSignal();
 
   // Calls a registered operation on a component (used by delayed calls, messages and events).
   static bool CallOperation(Component& c, const std::string& op, const OpArg* arg);

@@ -1,18 +1,21 @@
 #include "engine/services/Analytics.h"
 
-#include <filesystem>
-#include <fstream>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/Files.h"
 #include "engine/time/Time.h"
 
 namespace bs {
 
 namespace {
 bool gInitialized = false;
+// The file last refused, so a bad file is reported once and not at every event.
+std::string gRefusedPath;
 }  // namespace
 
 const char* ProgressionStatusName(ProgressionStatus status) {
@@ -33,23 +36,30 @@ std::string AnalyticsEvent::Field(const std::string& key) const {
   return "";
 }
 
-// One line per event, opened and closed inside the call so a crash never loses earlier events.
+// One line per event, written with one call and closed inside the call, so a crash never loses
+// earlier events. The file keeps its last few megabytes (the older part goes to "<file>.1").
 void JsonLinesAnalyticsSink::Record(const AnalyticsEvent& event) {
   nlohmann::json line;
   line["event"] = event.name;
   for (auto& [k, v] : event.fields) line[k] = v;
   line["frame"] = Time::frameCount();
   line["realtime"] = Time::realtimeSinceStartupAsDouble();
+  // Another copy of the game owns the folder (or there is none): it has said so already.
+  if (!DataDir::Writable()) return;
   std::string path = Analytics::FilePath();
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (!out) {
-    Log::Warning("Analytics: cannot write " + path);
+  std::string error;
+  int fd = files::OpenForAppend(path, error);
+  // Texts come from scene data; a stray byte must not throw away the event.
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  bool ok = fd >= 0 && files::AppendRotating(fd, path, text, Analytics::kMaxFileBytes, error);
+  if (fd >= 0) ::close(fd);
+  if (ok) {
+    gRefusedPath.clear();
     return;
   }
-  // Texts come from scene data; a stray byte must not throw away the event.
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (gRefusedPath == path) return;
+  gRefusedPath = path;
+  Log::Warning("Analytics: cannot write " + path + " (" + error + "); events are not kept");
 }
 
 void Analytics::Initialize() {

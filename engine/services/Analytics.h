@@ -4,6 +4,7 @@
 // install the recording sink instead.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ class JsonLinesAnalyticsSink : public AnalyticsSink {
 class Analytics {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
+  // Past this size the file is moved to "<file>.1" and a new one is started.
+  static constexpr size_t kMaxFileBytes = 2u << 20;
 
   // Starts the session; sends an "initialize" event. Calling it again does nothing.
   static void Initialize();

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/services/RealServices.h"
 #include "engine/services/Services.h"
+#include "engine/store/DataDir.h"
 #include "engine/store/Files.h"
 
 namespace bs {
@@ -27,7 +28,7 @@ void ScheduledNotifications::Load() {
     // Keep the bytes for a look later, and start a fresh schedule beside them.
     Log::Warning("Notifications: " + file_ + " is damaged (" + error + "); starting afresh");
     std::string keepError;
-    files::KeepAside(file_, &bytes, keepError);
+    if (DataDir::MayWrite(file_)) files::KeepAside(file_, &bytes, keepError);
     schedule_ = {};
     return;
   }
@@ -39,6 +40,8 @@ void ScheduledNotifications::Load() {
 void ScheduledNotifications::Save() {
   std::string error;
   if (schedule_.entries.empty() && !files::Exists(file_)) return;
+  // A second copy of the game leaves the reminders of the first alone.
+  if (!DataDir::MayWrite(file_)) return;
   if (!files::WriteAtomically(file_, WriteNotificationSchedule(schedule_), error))
     Log::Warning("Notifications: cannot keep the schedule in " + file_ + ": " + error);
 }

@@ -47,17 +47,34 @@ void Load(PrefsState& s) {
   if (!files::Exists(path)) return;
 
   std::string bytes, error;
-  bool haveBytes = files::ReadAll(path, kMaxFileBytes, bytes, error);
+  files::ReadFailure failure = files::ReadFailure::None;
+  bool haveBytes = files::ReadAll(path, kMaxFileBytes, bytes, error, &failure);
   if (haveBytes && DecodePrefs(bytes, s.values, error)) return;
   s.values.clear();
-  std::string asideError;
-  if (files::KeepAside(path, haveBytes ? &bytes : nullptr, asideError)) {
+  // Out of reach for now (no permission, not a file at all): the file may be fine, so it is
+  // neither moved nor written over in this run.
+  if (failure == files::ReadFailure::Passing || failure == files::ReadFailure::NotRegular) {
+    s.keepOffFile = true;
+    Log::Error("The preference file " + path + " cannot be read (" + error +
+               "); it is left as it is, defaults are used and changes are kept for this run only");
+    return;
+  }
+  // What still reads cleanly is kept; the whole file goes aside for a look later.
+  if (haveBytes) s.values = SalvagePrefs(bytes);
+  std::string kept = s.values.empty() ? "defaults are used"
+                                      : std::to_string(s.values.size()) + " value(s) were kept";
+  std::string asideError, keptAs;
+  if (!DataDir::Writable()) {
+    Log::Error("The preference file " + path + " cannot be read (" + error + "); " + kept);
+  } else if (files::KeepAside(path, haveBytes ? &bytes : nullptr, asideError, &keptAs)) {
+    // The kept values go back into a good file at the next save.
+    s.dirty = !s.values.empty();
     Log::Error("The preference file " + path + " cannot be read (" + error + "); it was kept as " +
-               path + ".damaged and defaults are used");
+               keptAs + " and " + kept);
   } else {
     s.keepOffFile = true;
     Log::Error("The preference file " + path + " cannot be read (" + error + ") nor kept aside (" +
-               asideError + "); defaults are used and it is left as it is");
+               asideError + "); " + kept + " and it is left as it is");
   }
 }
 
@@ -129,8 +146,11 @@ bool PlayerPrefs::Save() {
   PrefsState& s = Loaded();
   if (!s.dirty) return true;
   std::string path = FilePath();
+  // Another copy of the game owns the folder: it said so when the folder was set up.
+  if (!DataDir::Writable()) return false;
   if (s.keepOffFile) {
-    Log::Error("Preferences not saved: " + path + " could not be kept aside earlier");
+    Log::Error("Preferences not saved: " + path +
+               " could not be read and is left as it is; they are kept for this run only");
     return false;
   }
   std::string error;

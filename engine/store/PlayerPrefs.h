@@ -3,9 +3,11 @@
 //
 // Values are read from the file on first use and written back by Save and when the process
 // exits. A missing key reads the default the caller passes. Setting a key of the other type
-// replaces the value and its type. A damaged file is logged, kept aside as "<file>.damaged"
-// and play goes on with defaults; a failed write is logged and the values stay in memory, so a
-// later Save can still succeed.
+// replaces the value and its type. A damaged file is logged, kept aside as "<file>.damaged.N"
+// and play goes on with the values of its complete lines that still read cleanly (defaults for
+// the rest). A file out of reach for now (permission denied, not a regular file) is left as it
+// is and never written over in that run. A failed write is logged and the values stay in
+// memory, so a later Save can still succeed.
 #pragma once
 
 #include <string>

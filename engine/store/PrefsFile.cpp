@@ -74,6 +74,35 @@ std::vector<std::string_view> SplitBlanks(std::string_view line) {
   return parts;
 }
 
+// One "i KEY NUMBER" or "s KEY TEXT" line; false with the reason otherwise.
+bool ParseValueLine(const std::vector<std::string_view>& parts, std::string& key, PrefValue& v,
+                    std::string& why) {
+  if (parts.size() != 3 || (parts[0] != "i" && parts[0] != "s")) {
+    why = "expected \"i KEY NUMBER\", \"s KEY TEXT\" or \"end COUNT\"";
+    return false;
+  }
+  if (!Decode(parts[1], key)) {
+    why = "badly encoded key";
+    return false;
+  }
+  v = PrefValue{};
+  if (parts[0] == "i") {
+    long long n = 0;
+    if (!ParseInt(parts[2], INT32_MIN, INT32_MAX, n)) {
+      why = "bad number for " + std::string(parts[1]);
+      return false;
+    }
+    v.i = static_cast<int>(n);
+  } else {
+    v.isString = true;
+    if (!Decode(parts[2], v.s)) {
+      why = "badly encoded text for " + std::string(parts[1]);
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string EncodePrefs(const PrefMap& values) {
@@ -126,20 +155,9 @@ bool DecodePrefs(std::string_view text, PrefMap& out, std::string& error) {
       ended = true;
       continue;
     }
-    if (parts.size() != 3 || (parts[0] != "i" && parts[0] != "s"))
-      return fail("expected \"i KEY NUMBER\", \"s KEY TEXT\" or \"end COUNT\"");
-    std::string key;
-    if (!Decode(parts[1], key)) return fail("badly encoded key");
+    std::string key, why;
     PrefValue v;
-    if (parts[0] == "i") {
-      long long n = 0;
-      if (!ParseInt(parts[2], INT32_MIN, INT32_MAX, n))
-        return fail("bad number for " + std::string(parts[1]));
-      v.i = static_cast<int>(n);
-    } else {
-      v.isString = true;
-      if (!Decode(parts[2], v.s)) return fail("badly encoded text for " + std::string(parts[1]));
-    }
+    if (!ParseValueLine(parts, key, v, why)) return fail(why);
     // Keys in the writer's order, so every set of values has exactly one text.
     if (!out.empty() && !(out.rbegin()->first < key))
       return fail(out.count(key) ? "a key appears twice" : "keys out of order");
@@ -148,6 +166,23 @@ bool DecodePrefs(std::string_view text, PrefMap& out, std::string& error) {
   if (lineNo == 0) return fail("empty file");
   if (!ended) return fail("the closing line is missing");
   return true;
+}
+
+PrefMap SalvagePrefs(std::string_view text) {
+  PrefMap out;
+  size_t nl = text.find('\n');
+  if (nl == std::string_view::npos || text.substr(0, nl) != kHeader) return out;
+  size_t pos = nl + 1;
+  // Only lines that end in a line break: the last one of a file cut short may be a part.
+  while ((nl = text.find('\n', pos)) != std::string_view::npos) {
+    std::string_view line = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    std::string key, why;
+    PrefValue v;
+    if (ParseValueLine(SplitBlanks(line), key, v, why))
+      out.try_emplace(std::move(key), std::move(v));
+  }
+  return out;
 }
 
 }  // namespace bs

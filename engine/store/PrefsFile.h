@@ -28,5 +28,8 @@ using PrefMap = std::map<std::string, PrefValue>;
 
 std::string EncodePrefs(const PrefMap& values);
 bool DecodePrefs(std::string_view text, PrefMap& out, std::string& error);
+// What a damaged file still holds: every complete value line (one that ends in a line break)
+// that reads cleanly, the first of a key winning; nothing when the first line is not ours.
+PrefMap SalvagePrefs(std::string_view text);
 
 }  // namespace bs

@@ -16,8 +16,10 @@ class GSF_SaveLoad {
   // or the new one. False (logged) when it could not be written; the record stays in memory.
   static bool SaveProgress();
   // Makes the file's record SaveData::Instance, or writes the current one as a new save when
-  // there is no file. A file that cannot be read is kept as "SavedGame.gd.damaged" and replaced
-  // by the current record, so SaveData::Instance is always usable afterwards.
+  // there is no file. A damaged file is kept as "SavedGame.gd.damaged.N" and replaced by the
+  // current record, so SaveData::Instance is always usable afterwards. A file out of reach for
+  // now (permission denied, not a regular file), or damaged and impossible to keep aside, is
+  // left as it is: progress then stays in memory and no save of this run writes over it.
   static void LoadProgress();
   // Deletes the file if there is one; false (logged) when it is there but cannot be deleted.
   static bool DeleteProgress();

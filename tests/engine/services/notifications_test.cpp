@@ -110,7 +110,7 @@ TEST_F(DesktopReminders, ADamagedScheduleIsKeptAsideAndTheGameGoesOn) {
   LogCapture log;
   auto n = Open();
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "is damaged"));
-  EXPECT_TRUE(files::Exists(file() + ".damaged"));
+  EXPECT_TRUE(files::Exists(file() + ".damaged.1"));
   n->Send(At("fresh", 1), "24");
   clock->now += 5;
   n->Poll(1);

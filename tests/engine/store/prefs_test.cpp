@@ -88,41 +88,69 @@ TEST(PlayerPrefs, SavedWhenTheProcessExits) {
   EXPECT_EQ(PlayerPrefs::GetInt("FirstProfile"), 1);
 }
 
-TEST(PlayerPrefs, DamagedFileIsKeptAsideAndDefaultsAreUsed) {
-  const std::string cases[] = {
-      "garbage \x01\x02\x03",
-      bs::EncodePrefs({{"a", {false, 1, ""}}}).substr(0, 30),  // cut short
-      "",
+TEST(PlayerPrefs, DamagedFileIsKeptAsideAndItsCleanLinesAreKept) {
+  const std::string good =
+      bs::EncodePrefs({{"a", {false, 1, ""}}, {"b", {true, 0, "Sam"}}, {"c", {false, 3, ""}}});
+  const std::string header = "buildsite-preferences 1\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int a, c;  // what reads back afterwards; 42 is the default
+    std::string b;
   };
-  for (const std::string& bytes : cases) {
+  const Case cases[] = {
+      {"garbage", "garbage \x01\x02\x03", 42, 42, "Guest"},
+      {"empty", "", 42, 42, "Guest"},
+      {"only the last line break missing", good.substr(0, good.size() - 1), 1, 3, "Sam"},
+      {"cut inside the last value", good.substr(0, good.find("i c 3") + 4), 1, 42, "Sam"},
+      {"cut after a whole line", good.substr(0, good.find("s b")), 1, 42, "Guest"},
+      {"one bad line among good ones", header + "i a 1\ni b x%\ni c 3\nend 3\n", 1, 3, "Guest"},
+      {"no header", "i a 1\nend 1\n", 42, 42, "Guest"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     bs::test::TempDataDir dir;
     std::string path = dir.File(PlayerPrefs::kFileName);
-    bs::test::WriteFileBytes(path, bytes);
+    bs::test::WriteFileBytes(path, c.bytes);
     bs::LogCapture log;
-    EXPECT_EQ(PlayerPrefs::GetInt("a", 42), 42);
-    EXPECT_TRUE(log.Contains(bs::LogLevel::Error, path)) << bytes;
-    EXPECT_EQ(bs::test::ReadFileBytes(path + ".damaged"), bytes);
-    EXPECT_FALSE(fs::exists(path));
-    // The store goes on working and writes a good file.
-    PlayerPrefs::SetInt("a", 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 42), c.a);
+    EXPECT_EQ(PlayerPrefs::GetString("b", "Guest"), c.b);
+    EXPECT_EQ(PlayerPrefs::GetInt("c", 42), c.c);
+    EXPECT_TRUE(log.Contains(bs::LogLevel::Error, path));
+    // The whole file is kept for a look later, under a name of its own.
+    EXPECT_EQ(bs::test::ReadFileBytes(path + ".damaged.1"), c.bytes);
+    // The store goes on working and writes a good file with what it kept.
+    PlayerPrefs::SetInt("d", 2);
     ASSERT_TRUE(PlayerPrefs::Save());
     Reopen(dir);
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("d"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 42), c.a);
   }
+}
+
+TEST(PlayerPrefs, KeptCleanLinesAreWrittenBackEvenWithoutAChange) {
+  bs::test::TempDataDir dir;
+  std::string path = dir.File(PlayerPrefs::kFileName);
+  std::string good = bs::EncodePrefs({{"FirstProfile", {false, 1, ""}}});
+  bs::test::WriteFileBytes(path, good.substr(0, good.size() - 1));
+  EXPECT_EQ(PlayerPrefs::GetInt("FirstProfile"), 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(bs::test::ReadFileBytes(path), good);
 }
 
 TEST(PlayerPrefs, UnreadableFileThatCannotBeKeptAsideIsNeverOverwritten) {
   bs::test::TempDataDir dir;
   std::string path = dir.File(PlayerPrefs::kFileName);
   bs::test::WriteFileBytes(path, "damaged");
-  // A folder that is in the way of the copy, so neither rename nor copy can keep the bytes.
-  fs::create_directories(path + ".damaged/full");
+  // Folders in the way of every name a copy could take, so nothing can keep the bytes.
+  bs::test::BlockDamagedNames(path);
   bs::LogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("a", 3), 3);
   PlayerPrefs::SetInt("a", 1);
   EXPECT_FALSE(PlayerPrefs::Save());
   EXPECT_EQ(bs::test::ReadFileBytes(path), "damaged");
   EXPECT_TRUE(log.Contains(bs::LogLevel::Error, "left as it is"));
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
 TEST(PlayerPrefs, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
@@ -144,7 +172,7 @@ TEST(PlayerPrefs, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
     if (fault.keepsOldFile()) {
       // The old file is whole, and no temporary file is left behind.
       EXPECT_EQ(bs::test::ReadFileBytes(path), before);
-      EXPECT_FALSE(fs::exists(path + ".tmp"));
+      EXPECT_TRUE(bs::test::TempFilesIn(dir.path()).empty());
     }
     // Once the fault is gone the next save writes everything.
     EXPECT_TRUE(PlayerPrefs::Save());

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/DataDir.h"
+#include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/core/GSF_SaveLoad.h"
 #include "game/core/GameInit.h"
@@ -121,7 +122,7 @@ TEST_F(SaveFile, ChangesAreWrittenBackWhole) {
   SaveData back = FileRecord();
   EXPECT_EQ(back.Level, INT32_MAX);
   EXPECT_EQ(back.Coins, INT32_MIN);
-  EXPECT_FALSE(fs::exists(SavePath() + ".tmp"));
+  EXPECT_TRUE(bs::test::TempFilesIn(dir.path()).empty());
 }
 
 TEST_F(SaveFile, InitialisationRunsOncePerProcess) {
@@ -157,19 +158,58 @@ TEST_F(SaveFile, UnreadableFileIsKeptAsideAndANewGameStarts) {
     EXPECT_EQ(SaveData::Instance->Coins, 0);
     EXPECT_TRUE(GameManager::Instance().Initialized);
     EXPECT_TRUE(log.Contains(LogLevel::Error, path));
-    EXPECT_EQ(bs::test::ReadFileBytes(path + ".damaged"), bytes);
+    EXPECT_EQ(bs::test::ReadFileBytes(path + ".damaged.1"), bytes);
     EXPECT_EQ(bs::test::ReadFileBytes(path), kFreshSaveFile);
   }
 }
 
 TEST_F(SaveFile, UnreadableFileThatCannotBeKeptAsideIsLeftAlone) {
   bs::test::WriteFileBytes(SavePath(), "damaged");
-  fs::create_directories(SavePath() + ".damaged/full");
+  bs::test::BlockDamagedNames(SavePath());
   InitializeGame();
   ASSERT_TRUE(SaveData::Instance);
   EXPECT_EQ(SaveData::Instance->Level, 1);
   EXPECT_EQ(bs::test::ReadFileBytes(SavePath()), "damaged");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "left as it is"));
+  // The next win's save must not write over the bytes that could not be kept: progress stays
+  // in memory for this run, and the game says so.
+  SaveData::Instance->Level = 3;
+  log.Clear();
+  EXPECT_FALSE(GSF_SaveLoad::SaveProgress());
+  EXPECT_EQ(bs::test::ReadFileBytes(SavePath()), "damaged");
+  EXPECT_EQ(SaveData::Instance->Level, 3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "kept for this run only"));
+}
+
+TEST_F(SaveFile, EveryDamagedCopyIsKeptUnderItsOwnNameAndTheOldestGoFirst) {
+  // Seven starts, each finding a save damaged in its own way.
+  std::vector<std::string> damaged;
+  for (int i = 0; i < 7; ++i) damaged.push_back("damaged save number " + std::to_string(i));
+  // A copy kept by an older version of the game counts as the oldest.
+  bs::test::WriteFileBytes(SavePath() + ".damaged", "kept by an older version");
+  for (const std::string& bytes : damaged) {
+    bs::test::WriteFileBytes(SavePath(), bytes);
+    GameManager::ResetForTests();
+    InitializeGame();
+  }
+  // The newest five are kept, each under its own name, in order; the older ones are gone.
+  std::vector<std::string> kept = bs::files::DamagedCopies(SavePath());
+  ASSERT_EQ(kept.size(), 5u);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i], SavePath() + ".damaged." + std::to_string(i + 3));
+    EXPECT_EQ(bs::test::ReadFileBytes(kept[i]), damaged[i + 2]);
+  }
+  EXPECT_FALSE(fs::exists(SavePath() + ".damaged"));
+  EXPECT_EQ(bs::test::ReadFileBytes(SavePath()), kFreshSaveFile);
+}
+
+TEST_F(SaveFile, ADamagedSaveWhoseKeptNameIsTakenGoesUnderAnotherFreeName) {
+  bs::test::WriteFileBytes(SavePath(), "damaged");
+  fs::create_directories(SavePath() + ".damaged.1/full");
+  InitializeGame();
+  EXPECT_EQ(bs::test::ReadFileBytes(SavePath() + ".damaged.2"), "damaged");
+  EXPECT_TRUE(fs::is_directory(SavePath() + ".damaged.1/full"));
+  EXPECT_EQ(bs::test::ReadFileBytes(SavePath()), kFreshSaveFile);
 }
 
 TEST_F(SaveFile, FailedWriteIsLoggedAndTheRecordStaysInMemory) {
