@@ -80,11 +80,17 @@ BotSummary RunLevelBot(bs::Engine& engine, const BotOptions& options, std::FILE*
       PrefKeys::SelectedMode.Set(SiteNumber(site));
       GameManager::Instance().CurrentLevel = level;
       bs::Time::SetTimeScale(1);
+      bs::LogCapture loadLog;
       if (index < 0 || !engine.LoadSceneNow(index)) {
         LevelReport r;
         r.site = site;
         r.level = level;
         r.failure = "the game-play scene did not load";
+        for (const bs::LogLine& l : loadLog.lines())
+          if (l.level == bs::LogLevel::Error) {
+            r.failure += ": " + l.text;
+            break;
+          }
         sum.levels.push_back(r);
         Print(out, r.Line());
         continue;
