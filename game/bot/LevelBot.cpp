@@ -220,6 +220,37 @@ bool LevelBot::Until(F done, double seconds, const std::string& what) {
   return true;
 }
 
+void LevelBot::Steer(GameObject* v, const DriveButtons& b, const DriveGoal& goal) {
+  const bs::Vector3 body = v->transform()->position();
+  const bs::Vector3 part = goal.part ? goal.part->position() : body;
+  if (v != wayVehicle_ || Ground(goal.target, wayGoal_) > 1.5f || clock_ - wayAt_ > 5.0 ||
+      driver_.backOffs() != wayBackOffs_) {
+    float radius = 1.2f;
+    for (bs::Collider* c : v->GetComponentsInChildren<bs::Collider>())
+      if (c->gameObject()->CompareTag("Player")) {
+        const bs::Vector3 e = c->bounds().extents;
+        radius = std::min(e.x, e.z) + 0.4f;
+      }
+    routes_.Map(engine_, body, goal.target, radius, v);
+    way_ = routes_.Way(body, goal.target);
+    wayVehicle_ = v;
+    wayGoal_ = goal.target;
+    wayAt_ = clock_;
+    wayBackOffs_ = driver_.backOffs();
+  }
+  // Straight for the goal once nothing stands between (or it is close); else corner by corner.
+  if (way_.size() <= 1 || Ground(part, goal.target) < 5.0f || routes_.Clear(body, goal.target)) {
+    driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+    return;
+  }
+  while (way_.size() > 1 && Ground(body, way_.front()) < 2.5f) way_.erase(way_.begin());
+  DriveGoal corner;
+  corner.target = way_.front();
+  corner.maxSpeed = goal.maxSpeed;
+  corner.arrive = 1.5f;
+  driver_.Drive(v, b, corner, static_cast<float>(kFrame), hands_);
+}
+
 GameObject* LevelBot::Vehicle() const {
   return gc_ ? gc_->PlayerMain.Get() : nullptr;
 }
@@ -495,7 +526,7 @@ bool LevelBot::CraneInto(int k, bs::Transform* part, GameObject* target, float c
               since = clock_;
               return false;
             }
-            driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+            Steer(v, b, goal);
             return false;
           case Phase::Lower: {
             if (!over) {
@@ -579,7 +610,7 @@ bool LevelBot::DriveInto(int k, bs::Transform* part, GameObject* target, float m
             arrivedAt = -1;
           return false;
         }
-        driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+        Steer(v, b, goal);
         return false;
       },
       limit, which + " (" + target->name() + ") was not reached");
@@ -688,13 +719,16 @@ bool LevelBot::Interior(int k, InteriorSelection* sel) {
 bool LevelBot::Taps(int k, GameObject* fp) {
   const std::string which = "objective " + std::to_string(k + 1);
   double lastTap = -10;
+  GameObject* tapped = nullptr;
   return Until(
       [&] {
         if (report_.objectivesDone > k) return true;
-        if (clock_ - lastTap < 1.0) return false;
+        // One tap a piece: once the tapped piece has flown off, wait for it to land.
+        if (tapped && !tapped->activeInHierarchy()) return false;
+        if (clock_ - lastTap < 0.5) return false;
         bs::Camera* cam = bs::Camera::main();
         if (!cam) return false;
-        // The lowest-numbered slab still waiting, at its screen point.
+        // The lowest-numbered piece still waiting, at its screen point.
         GameObject* slab = nullptr;
         for (GameObject* s : TaggedUnder(fp, {"Paste"}))
           if (!slab || s->name() < slab->name()) slab = s;
@@ -702,6 +736,7 @@ bool LevelBot::Taps(int k, GameObject* fp) {
         bs::Vector3 p = cam->WorldToScreenPoint(CentreOf(slab));
         if (p.z <= 0) return false;
         hands_.TapAt({p.x, p.y});
+        tapped = slab;
         lastTap = clock_;
         return false;
       },
@@ -730,7 +765,7 @@ bool LevelBot::Paint(int k, Painter* painter) {
             DriveButtons b = Buttons();
             if (!v || !b.complete()) return false;
             goal.target = CentreOf(painter->gameObject());
-            driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+            Steer(v, b, goal);
             return false;
           },
           deadline_ - clock_, which + ": the Paint button never came up"))

@@ -17,6 +17,7 @@
 #include "engine/scene/Math.h"
 #include "game/bot/BotDriver.h"
 #include "game/bot/BotHands.h"
+#include "game/bot/BotRoutes.h"
 #include "game/core/Site.h"
 
 namespace bs {
@@ -94,6 +95,9 @@ class LevelBot {
   bool PressWhenShown(int k, bs::GameObject* button, double seconds);
   bool WaitForDrop(int k, double seconds);
 
+  // One frame of driving to the goal, round whatever stands in the way.
+  void Steer(bs::GameObject* vehicle, const DriveButtons& buttons, const DriveGoal& goal);
+
   bs::GameObject* Vehicle() const;
   DriveButtons Buttons() const;
   bs::Transform* PartTagged(const std::string& tag) const;
@@ -106,6 +110,12 @@ class LevelBot {
   size_t logSeen_ = 0;
   BotHands hands_;
   BotDriver driver_;
+  BotRoutes routes_;
+  std::vector<bs::Vector3> way_;
+  bs::Vector3 wayGoal_;
+  double wayAt_ = -100;
+  int wayBackOffs_ = -1;
+  const bs::GameObject* wayVehicle_ = nullptr;
   GSF_GameController* gc_ = nullptr;
   LevelReport report_;
   double clock_ = 0;     // bot time since the level's start (unscaled)
