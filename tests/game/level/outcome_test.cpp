@@ -122,12 +122,17 @@ TEST_F(OutcomeTest, PausedTimerFreezesCountAndDisplay) {
 }
 
 TEST_F(OutcomeTest, CountdownNeverLosesAWonLevel) {
-  // Hospital level 2 runs a 20-second countdown; win it with time to spare.
+  // Hospital level 2 runs a 20-second countdown; win it in its last second, so the countdown
+  // would reach 0 while the win's delay still lets time run.
   GSF_GameController* c = StartLevel(1, 2);
-  Run(5);
+  Run(18.5);  // the first tick comes at the start, so 0 would be reached at 19 s
+  ASSERT_EQ(TextOf("Canvas/Timer/TimerText"), "00:01");
   Task();
   Task();
   Task();
+  Run(1.0);  // past the tick that would have reached 0
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(GameManager::Instance().GameStatus.empty());
   Run(c->DelayTime + 30);
   EXPECT_TRUE(GameManager::Instance().GameStatus.empty());
   EXPECT_TRUE(Active("Canvas/LevelComplete"));

@@ -40,6 +40,8 @@ TEST_F(ScreensTest, InstructionBoxOpensWithTheLevelsTextAndItsCloseButtonComesLa
   Run(0.4);
   EXPECT_TRUE(Active("Canvas/InstructionBox/CloseButton"));
 
+  // Whatever froze the game meanwhile (an ad, the help), closing the box sets time running.
+  bs::Time::SetTimeScale(0);
   Press(Obj("Canvas/InstructionBox/CloseButton"));
   EXPECT_FALSE(Active("Canvas/InstructionBox"));
   EXPECT_EQ(TextOf("Canvas/InstructionBox/Text"), " ");

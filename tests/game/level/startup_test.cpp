@@ -16,7 +16,14 @@ TEST_F(StartupTest, ThreeObjectiveLevelMakesTheFirstCurrentAndResetsCounters) {
   bs::PlayerPrefs::SetInt("f_Pick", 1);
   bs::PlayerPrefs::SetInt("mc_Value", 8);
   GameManager::Instance().canWater = true;
-  GSF_GameController* c = StartLevel(0, 3);
+  const char* panels[] = {"Canvas/LevelComplete", "Canvas/FinalComplete", "Canvas/LevelFailed",
+                          "Canvas/GameExit",      "Canvas/PauseMenu",     "Canvas/HelpScreen",
+                          "Canvas/LoadingScreen"};
+  // Panels left shown and time frozen in the scene, so start-up has something to hide.
+  GSF_GameController* c = StartLevel(0, 3, [&](GSF_GameController&) {
+    for (const char* p : panels) Obj(p)->SetActive(true);
+    bs::Time::SetTimeScale(0);
+  });
   ASSERT_NE(c, nullptr);
 
   EXPECT_EQ(c->Current, 3);
@@ -46,10 +53,7 @@ TEST_F(StartupTest, ThreeObjectiveLevelMakesTheFirstCurrentAndResetsCounters) {
   EXPECT_FALSE(GameManager::Instance().canWater);
 
   // Panels start hidden, and time runs.
-  for (const char* p :
-       {"Canvas/LevelComplete", "Canvas/FinalComplete", "Canvas/LevelFailed", "Canvas/GameExit",
-        "Canvas/PauseMenu", "Canvas/HelpScreen", "Canvas/LoadingScreen"})
-    EXPECT_FALSE(Active(p)) << p;
+  for (const char* p : panels) EXPECT_FALSE(Active(p)) << p;
   EXPECT_EQ(bs::Time::timeScale(), 1.0f);
   EXPECT_TRUE(GameManager::Instance().GameStatus.empty());
 }
@@ -63,9 +67,10 @@ TEST_F(StartupTest, FirstSceneOfTheProcessCreatesTheSaveFile) {
 }
 
 TEST_F(StartupTest, UntimedLevelHidesTheTimerButStillSetsTheLimit) {
-  GSF_GameController* c = StartLevel(0, 5, [](GSF_GameController& g) {
+  GSF_GameController* c = StartLevel(0, 5, [&](GSF_GameController& g) {
     g.Levels[4].Minutes = 2;
     g.Levels[4].Seconds = 5;
+    Obj("Canvas/Timer")->SetActive(true);  // left shown in the scene
   });
   EXPECT_FALSE(c->isTimerEnabled);
   EXPECT_FALSE(Active("Canvas/Timer"));

@@ -90,14 +90,32 @@ TEST(EffectsManager, StopStopsAPlayingEffectAndLeavesAStoppedOneAlone) {
   EXPECT_EQ(s.particleSystems(), 2);
 }
 
-TEST(EffectsManager, AnEmptyEffectIsIgnored) {
+TEST(EffectsManager, AnEmptyOrDestroyedEffectIsIgnoredAndLeavesTheOthersAlone) {
   EffectsScene s;
-  EffectsManager::Effect none;
-  s.effects->PlayEffect(none, {0, 0, 0});
-  s.effects->PlayEffectLoop(none, {0, 0, 0});
-  s.effects->StopEffect(none);
-  EXPECT_FALSE(none);
-  EXPECT_EQ(s.particleSystems(), 1);
+  s.engine.RunFrames(1);
+  // A live dust that must play on whatever is asked of the other handles.
+  s.effects->PlayEffectLoop(s.effects->drillEffect, {0, 0, 0});
+  ParticleSystem* live = s.effects->drillEffect.Get();
+  ASSERT_NE(live, nullptr);
+  // A handle to an effect the level has destroyed reads empty, like one never set.
+  EffectsManager::Effect gone = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+  Destroy(gone->gameObject());
+  s.engine.RunFrames(1);
+  ASSERT_FALSE(gone);
+  const int before = s.particleSystems();
+  for (EffectsManager::Effect* e : {&gone, new EffectsManager::Effect()}) {
+    s.effects->PlayEffect(*e, {0, 0, 0});
+    s.effects->PlayEffect(*e, {0, 0, 0}, {1, 0, 0});
+    s.effects->PlayEffectLoop(*e, {0, 0, 0});
+    s.effects->PlayEffectLoop(*e, {0, 0, 0}, {0, 1, 0});
+    s.effects->StopEffect(*e);
+    EXPECT_FALSE(*e);  // nothing was made up for it
+    if (e != &gone) delete e;
+  }
+  EXPECT_EQ(s.particleSystems(), before);
+  EXPECT_EQ(s.effects->drillEffect.Get(), live);
+  EXPECT_TRUE(live->isPlaying());
+  EXPECT_TRUE(live->isEmitting());
 }
 
 struct SoundScene {
