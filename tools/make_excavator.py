@@ -192,11 +192,36 @@ def driller():
     return layered(d, IGNORE_RAYCAST)
 
 
+def carrier_loads():
+    """What the cutter's grab can hold, each small enough to hang under the jaws."""
+    held = (0, -0.6, 0.05)
+
+    def load(name, parts):
+        return obj(name, [], parts, position=held, active=False)
+    return [
+        load("Rods", [cyl("Rod%d" % i, (-0.12 + 0.12 * i, 0, 0), 0.06, 1.2, STEEL, axis="x")
+                      for i in range(3)]),
+        load("Wood", [cyl("Log", (0, 0, 0), 0.3, 1.4, WOOD, axis="x"),
+                      cyl("CutEnd", (0.71, 0, 0), 0.26, 0.02, "#E8C38A", axis="x")]),
+        load("SteelFence", [box("Panel", (0, 0, 0), (1.2, 0.5, 0.04), STEEL),
+                            box("Frame", (0, 0.26, 0), (1.24, 0.05, 0.06), DARK)]),
+        load("WoodFence", [box("Panel", (0, 0, 0), (1.2, 0.5, 0.05), WOOD),
+                           box("Rail", (0, 0.1, 0.04), (1.24, 0.08, 0.04), "#8A5A2B")]),
+        load("Pipe", [cyl("Pipe", (0, 0, 0), 0.32, 1.3, "#5B8FD9", axis="x")]),
+        load("Walls", [box("Wall", (0, 0, 0), (1.0, 0.6, 0.12), "#D9583B")]),
+        load("Roof", [box("Roof", (0, 0, 0), (1.0, 0.08, 0.7), "#C2372E", rotation=(0, 0, 12))]),
+    ]
+
+
 def cutter():
     grab = obj("Grab", [{"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.5, 0.5]}],
                position=(0, -0.55, 0.15), tag="Nob")
+    # The carrier shows what the grab holds, one child per kind of load in the carrier's own
+    # order (rods, wood, steel fence, wooden fence, pipe, walls, roof); the grab comes after.
     carrier = obj("Carrier", [{"type": "BoxCollider", "isTrigger": True,
-                               "size": [0.9, 0.9, 0.9]}], [grab], position=(0, 0, 0), tag="Pipe")
+                               "size": [0.9, 0.9, 0.9]},
+                              {"type": "Pipe"}], carrier_loads() + [grab],
+                  position=(0, 0, 0), tag="Pipe")
     c = obj("Cutter", [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, -0.45, 0.1],
          "size": [0.8, 0.8, 0.7]},

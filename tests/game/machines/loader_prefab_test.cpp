@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Slider.h"
+#include "game/core/GameManager.h"
 #include "game/machines/Baffle.h"
 #include "game/machines/CarControllerEX.h"
 #include "game/machines/ForkLiftObject.h"
@@ -15,6 +16,7 @@
 #include "game/machines/FrontLift.h"
 #include "game/machines/RearBucket.h"
 #include "game/machines/Ticks.h"
+#include "game/tasks/Pipe.h"
 #include "tests/game/machines/loader_yard.h"
 
 namespace loader_test {
@@ -71,6 +73,42 @@ TEST(LoaderPrefab, LoadsWithItsToolsAndLayersAsTheLevelsNeedThem) {
   EXPECT_EQ(y.input->fronMachines[1]->gameObject()->tag(), "Nob");
   EXPECT_EQ(y.input->bodyMats.size(), 5u);
   EXPECT_NE(y.input->frontSlider.Get(), nullptr) << "the scene wires the panel's slider";
+}
+
+// The cutter's carrier takes the wood of a felled tree at its pick zone and shows it in the
+// grab: its children are the carrier's loads in the carrier's own order, the grab after them.
+TEST(LoaderPrefab, TheCuttersCarrierShowsTheWoodItTakes) {
+  LoaderYard y;
+  ASSERT_TRUE(y.loaded);
+  y.Tap(Panel("RearTools/Rear2"));
+  const std::string cutter = std::string(kJoint4) + "/Cutter";
+  GameObject* carrier = y.Find(cutter + "/Carrier");
+  ASSERT_TRUE(carrier);
+  EXPECT_EQ(carrier->tag(), "Pipe");
+  ASSERT_TRUE(carrier->GetComponent<game::Pipe>());
+  Transform* t = carrier->transform();
+  const char* loads[] = {"Rods", "Wood", "SteelFence", "WoodFence", "Pipe", "Walls", "Roof"};
+  ASSERT_EQ(t->childCount(), 8);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(t->GetChild(i)->name(), loads[i]);
+    EXPECT_FALSE(t->GetChild(i)->gameObject()->activeSelf()) << loads[i] << ": the grab is empty";
+  }
+  EXPECT_EQ(t->GetChild(7)->name(), "Grab");
+  EXPECT_EQ(t->GetChild(7)->gameObject()->tag(), "Nob");
+
+  // A stump log with its pick zone, put where the grab is.
+  GameObject* stump = GameObject::Create("StumpLog");
+  GameObject* zone = GameObject::Create("WoodPick");
+  zone->transform()->SetParent(stump->transform(), false);
+  zone->SetTag("PickWood");
+  zone->AddComponent<BoxCollider>()->isTrigger = true;
+  zone->transform()->SetPosition(t->position());
+  game::GameManager::Instance().Objectives = 2;
+  y.Run(0.1);
+  EXPECT_TRUE(t->GetChild(1)->gameObject()->activeSelf()) << "the wood hangs in the grab";
+  EXPECT_FALSE(t->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(stump->activeSelf()) << "the log left its stump";
+  EXPECT_EQ(game::GameManager::Instance().Objectives, 1);
 }
 
 TEST(LoaderPrefab, ThePedalsDriveItAndLettingGoStopsIt) {
