@@ -393,12 +393,25 @@ def cement_mixer():
     comps, wheels, body = truck_base(root, "#E84A4A", length=6.0)
     stripes = [box(f"Fin{i}", (0, 0, -1.3 + 0.65 * i), (1.9, 0.12, 0.12), ORANGE,
                    rotation=(0, 0, 30 * i)) for i in range(5)]
-    drum = obj("Drum", [], [
+    # The drum turns about its own long axis while it mixes; its animator starts with the pour.
+    spin = {"path": "", "property": "LocalRotation", "keys": [
+        {"time": t, "value": [-12, 0, a]} for t, a in ((0, 0), (1, 180), (2, 360))]}
+    drum = obj("Drum", [{"type": "Animator", "enabled": False, "defaultState": "Spin",
+                         "states": [{"name": "Spin", "clip": {"length": 2, "loop": True,
+                                                          "curves": [spin]}}]}], [
         shape("Barrel", "Capsule", (0, 0, 0), (1.9, 1.6, 1.9), CEMENT, rotation=(90, 0, 0)),
     ] + stripes, position=(0, 2.0, -0.9), rotation=(-12, 0, 0))
+    pour = obj("Pour", [{"type": "ParticleSystem", "loop": True, "startLifetime": 0.9,
+                         "startSpeed": 1.4, "startSize": 0.3, "startColor": CEMENT,
+                         "endColor": "#9C9C9C00", "endSize": 0.7, "rateOverTime": 40,
+                         "gravityModifier": 1.0, "shapeAngle": 12}],
+               position=(0, -0.1, 1.05), rotation=(90, 0, 0), active=False)
     chute = obj("Chute", [], [box("Trough", (0, 0, 0.5), (0.4, 0.12, 1.1), GREY,
-                                  rotation=(20, 0, 0))], position=(0, 1.3, -3.1),
+                                  rotation=(20, 0, 0)), pour], position=(0, 1.3, -3.1),
                 rotation=(0, 180, 0))
+    # The pour: the scene wires `cementBtn` to its Pour button.
+    comps.append({"type": "CementMachineWorking", "cementParticles": ref(root, "Chute/Pour"),
+                  "cementPartsAnimator": ref(root, "Drum"), "transformSound": "synth:thud"})
     frame = [box("DrumStandF", (0, 1.45, 0.6), (1.2, 0.9, 0.3), DARK),
              box("DrumStandR", (0, 1.3, -2.4), (1.2, 0.6, 0.3), DARK),
              box("Ladder", (0.6, 1.4, -2.7), (0.08, 1.3, 0.08), GREY)]
@@ -517,9 +530,11 @@ def road_builder():
 # --- Pad machines (front = local -Z) ---------------------------------------------------------
 
 def pad_machine(root, parts, size, target):
+    # The arrows alone turn it (MoveMachine turns the transform): with its yaw left to the
+    # physics, the ground's friction swung it round to the left whenever it drove ahead.
     comps = [
         {"type": "Rigidbody", "mass": 400, "drag": 2.0, "angularDrag": 4.0,
-         "constraints": 16 | 64},
+         "constraints": 16 | 32 | 64},
         body_collider((0, size[1] / 2 + 0.1, 0), size),
         {"type": "MoveMachine", "speed": 600},
         {"type": "AudioSource", "clip": "synth:hydraulic_whine", "loop": True, "volume": 0.12},

@@ -184,6 +184,27 @@ TEST_F(Yard, DrivePedalsMoveOnlyTheChosenCar) {
   EXPECT_LT(Vector3::Distance(Vehicle("PoliceCarPlayer")->transform()->position(), police0), 0.3f);
 }
 
+// The arrow pad's forward arrow drives the pad machines straight ahead (their front is -Z):
+// the ground's friction must not swing them round while they go.
+TEST_F(Yard, ThePadMachinesDriveStraightAheadOnTheForwardArrow) {
+  for (const char* name : {"Floor_Grinder", "Painter"}) {
+    SCOPED_TRACE(name);
+    Tap(std::string("Canvas/Chooser/Choose_") + name);
+    Transform* t = Vehicle(name)->transform();
+    Frames(25);
+    const Vector3 from = t->position();
+    const float heading = t->eulerAngles().y;
+    Press("Canvas/Panels/PadControls/joyStick_BG/Forward");
+    Frames(75);
+    Release("Canvas/Panels/PadControls/joyStick_BG/Forward");
+    Frames(25);
+    const Vector3 moved = t->position() - from;
+    EXPECT_LT(moved.z, -2.0f) << "it drove ahead";
+    EXPECT_LT(std::abs(moved.x), 0.1f) << "and did not veer";
+    EXPECT_NEAR(t->eulerAngles().y, heading, 0.5f);
+  }
+}
+
 // The crane lifts its load onto the mark through its own panel: hold "extend" until the hook
 // hangs over the mark, let the rope out with the slider, and the drop zone takes the load.
 TEST_F(Yard, CraneSetsItsLoadDownOnTheMark) {
