@@ -34,6 +34,7 @@ struct DriveGoal {
   bs::Transform* part = nullptr;  // the part that must reach the target; null: the vehicle
   float maxSpeed = 0;             // metres a second; 0: as fast as the vehicle goes
   float arrive = 0.6f;            // the part is there once this close (horizontally)
+  bool reverse = false;           // backed onto (a part at the vehicle's back: the digger arm)
 };
 
 class BotDriver {

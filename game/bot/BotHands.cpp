@@ -28,7 +28,24 @@ bool BotHands::Hold(Finger finger, bs::GameObject* control) {
   }
   Lift(finger);
   bs::Input::SimulateTouch(finger, bs::TouchPhase::Began, at);
-  held_[finger] = {control, at};
+  held_[finger] = {control, at, {}};
+  return true;
+}
+
+bool BotHands::HoldAt(Finger finger, bs::GameObject* control, bs::Vector2 offset) {
+  auto it = held_.find(finger);
+  if (it != held_.end() && it->second.control == control && it->second.offset.x == offset.x &&
+      it->second.offset.y == offset.y)
+    return true;
+  bs::Vector2 at;
+  Lift(finger);
+  if (!ScreenCentre(control, at)) return false;
+  bs::Canvas::ForceUpdateCanvases();
+  const bs::Rect r = control->GetComponent<bs::RectTransform>()->screenRect();
+  at.x += offset.x * r.width * 0.5f;
+  at.y += offset.y * r.height * 0.5f;
+  bs::Input::SimulateTouch(finger, bs::TouchPhase::Began, at);
+  held_[finger] = {control, at, offset};
   return true;
 }
 

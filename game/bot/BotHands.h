@@ -27,6 +27,9 @@ class BotHands {
   // Puts `finger` on the control (lifting it first from another one). False when the control
   // is not on screen.
   bool Hold(Finger finger, bs::GameObject* control);
+  // The same off the control's centre, by a fraction of its half size each way (a stick
+  // pushed down: {0, -0.9}).
+  bool HoldAt(Finger finger, bs::GameObject* control, bs::Vector2 offset);
   bool holding(Finger finger, const bs::GameObject* control) const;
   void Lift(Finger finger);
   void LiftAll();
@@ -46,6 +49,7 @@ class BotHands {
   struct Held {
     const bs::GameObject* control = nullptr;
     bs::Vector2 at;
+    bs::Vector2 offset;
   };
   std::map<int, Held> held_;
   std::vector<bs::Vector2> tapsToLift_;

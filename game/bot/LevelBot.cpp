@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
@@ -28,6 +29,7 @@
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CementMachineWorking.h"
 #include "game/tasks/DropOffItem.h"
+#include "game/tasks/ExcavateDirtPile.h"
 #include "game/tasks/FenceActivation.h"
 #include "game/tasks/FloorTexture.h"
 #include "game/tasks/GroundDigging.h"
@@ -449,6 +451,8 @@ bool LevelBot::PlayObjective(int k) {
     ok = DriveOverAll(k, PartWith<FloorTexture>(), tiles, 2.5f);
   } else if (auto cells = TaggedUnder(fp, {"Digged"}); !cells.empty()) {
     ok = DriveOverAll(k, PartWith<GroundDigging>(), cells, 3.0f);
+  } else if (auto* pile = Under<ExcavateDirtPile>(fp)) {
+    ok = Scoop(k, pile->gameObject());
   } else if (auto* road = Under<BuildRoad>(fp)) {
     if (road->crops) {
       std::vector<GameObject*> patches;
@@ -661,6 +665,83 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
         return false;
       },
       deadline_ - clock_, which + ": not every cell was driven over");
+}
+
+bool LevelBot::TapTool(const std::string& name) {
+  GameObject* panel = gc_->excavatorController.Get();
+  if (!panel || !panel->activeInHierarchy()) return false;
+  for (bs::Button* b : panel->GetComponentsInChildren<bs::Button>())
+    if (b->gameObject()->name() == name) return hands_.Tap(b->gameObject());
+  return false;
+}
+
+bool LevelBot::Scoop(int k, GameObject* pile) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  // The bucket's lip is the part that scoops and tips: it has a layer of its own.
+  bs::Transform* lip = nullptr;
+  if (GameObject* v = Vehicle())
+    for (bs::Collider* c : v->GetComponentsInChildren<bs::Collider>())
+      if (c->gameObject()->layer() == bs::LayerMask::NameToLayer("Bucket")) lip = c->transform();
+  GameObject* stick = nullptr;
+  if (GameObject* panel = gc_->excavatorController.Get())
+    if (bs::Transform* t = panel->transform()->Find("RearJoystick")) stick = t->gameObject();
+  if (!lip || !stick) {
+    Fail(which + ": no bucket lip or no arm stick to scoop with");
+    return false;
+  }
+  if (!TapTool("Rear0")) {
+    Fail(which + ": the bucket's tool button is not on screen");
+    return false;
+  }
+  enum class Phase { Travel, Lower, Raise } phase = Phase::Travel;
+  DriveGoal goal;
+  goal.part = lip;
+  goal.reverse = true;
+  goal.arrive = std::max(0.8f, ArriveRadius(pile) * 0.8f);
+  double since = clock_;
+  driver_.Reset();
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        GameObject* v = Vehicle();
+        DriveButtons b = Buttons();
+        if (!v || !b.complete()) {
+          // A scoop or a tip takes the panel away until the bucket has done.
+          driver_.Stop(hands_);
+          hands_.Lift(BotHands::kTool);
+          return false;
+        }
+        goal.target = CentreOf(pile);
+        switch (phase) {
+          case Phase::Travel:
+            if (BotDriver::Arrived(v, goal)) {
+              driver_.Stop(hands_);
+              phase = Phase::Lower;
+              since = clock_;
+              return false;
+            }
+            Steer(v, b, goal);
+            return false;
+          case Phase::Lower:
+            // The arm's stick pushed down until the lip is in.
+            hands_.HoldAt(BotHands::kTool, stick, {0, -0.9f});
+            if (clock_ - since > 6.0) {
+              phase = Phase::Raise;
+              since = clock_;
+            }
+            return false;
+          case Phase::Raise:
+            hands_.HoldAt(BotHands::kTool, stick, {0, 0.9f});
+            if (clock_ - since > 3.0) {
+              hands_.Lift(BotHands::kTool);
+              phase = Phase::Travel;
+              goal.arrive = std::max(0.4f, goal.arrive * 0.7f);
+            }
+            return false;
+        }
+        return false;
+      },
+      deadline_ - clock_, which + " (" + pile->name() + ") was not reached by the bucket");
 }
 
 bool LevelBot::PressWhenShown(int k, GameObject* button, double seconds) {

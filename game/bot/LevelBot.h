@@ -88,6 +88,8 @@ class LevelBot {
   bool CraneInto(int k, bs::Transform* part, bs::GameObject* target, float completesAfter);
   bool DriveOverAll(int k, bs::Transform* part, const std::vector<bs::GameObject*>& targets,
                     float maxSpeed);
+  bool Scoop(int k, bs::GameObject* pile);
+  bool TapTool(const std::string& name);
   bool Tutorial(int k, class GameTutorial* tut);
   bool Interior(int k, class InteriorSelection* sel);
   bool Taps(int k, bs::GameObject* fp);
