@@ -14,6 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen.art import dress  # noqa: E402
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SKY, WHITE, WOOD,  # noqa: E402
                       YELLOW, bind, box, image, label, obj, prefab, rect, shape, stretch,
                       write_prefab)
@@ -125,6 +126,18 @@ def body():
         box("PostRL", (-0.82, 2.15, -1.24), (0.08, 1.3, 0.08), DARK),
         box("PostRR", (0.82, 2.15, -1.24), (0.08, 1.3, 0.08), DARK),
         box("Seat", (0, 1.75, -0.7), (0.5, 0.45, 0.5), DARK),
+        # Wing mirrors on the front posts and work lights at the roof's front edge.
+        box("MirrorArmL", (-0.95, 2.45, 0.34), (0.22, 0.04, 0.04), DARK, shadows=False),
+        box("MirrorL", (-1.07, 2.45, 0.34), (0.05, 0.24, 0.16), DARK),
+        box("MirrorArmR", (0.95, 2.45, 0.34), (0.22, 0.04, 0.04), DARK, shadows=False),
+        box("MirrorR", (1.07, 2.45, 0.34), (0.05, 0.24, 0.16), DARK),
+        box("WorkLightL", (-0.55, 2.95, 0.42), (0.26, 0.16, 0.1), "#FFF6C0", shadows=False),
+        box("WorkLightR", (0.55, 2.95, 0.42), (0.26, 0.16, 0.1), "#FFF6C0", shadows=False),
+        box("RearLightL", (-0.8, 1.3, -2.39), (0.22, 0.14, 0.04), RED, shadows=False),
+        box("RearLightR", (0.8, 1.3, -2.39), (0.22, 0.14, 0.04), RED, shadows=False),
+        # Hydraulic hoses down both loader arms.
+        cyl("HoseL", (-0.92, 1.72, 1.45), 0.06, 3.0, RUBBER, axis="z", shadows=False),
+        cyl("HoseR", (0.92, 1.72, 1.45), 0.06, 3.0, RUBBER, axis="z", shadows=False),
         shape("Beacon", "Sphere", (0.6, 2.98, -0.1), (0.2, 0.16, 0.2), ORANGE, shadows=False),
         # Arches over the big back wheels and the frame the arm hangs on.
         box("ArchL", (-1.05, 1.72, -1.2), (0.55, 0.08, 1.7), YELLOW),
@@ -259,6 +272,8 @@ def rear_arm():
     dipper = obj("Dipper", [], [
         box("Beam", (0, -0.75, -0.16), (0.26, 1.6, 0.3), YELLOW, rotation=(11.9, 0, 0)),
         box("Knuckle", (0, 0.25, 0.12), (0.3, 0.45, 0.2), YELLOW),
+        box("Hose", (0.16, -0.7, -0.02), (0.05, 1.5, 0.05), RUBBER, rotation=(11.9, 0, 0),
+            shadows=False),
         rod("RamEnd", (0, 0.42, 0.18), 0.7),
         piston("BucketRam", (0, -0.15, 0.12), None, 0.9, 0.14, DARK),
         extension,
@@ -268,6 +283,12 @@ def rear_arm():
         box("Reach", (0, 1.25, -2.0), (0.3, 0.34, 1.45), YELLOW, rotation=(4.1, 0, 0)),
         rod("RamEnd", (0, 0.55, -0.75), 0.6),
         piston("DipperRam", (0, 1.5, -1.25), None, 0.9, 0.16, DARK),
+        box("HoseL", (-0.19, 0.72, -0.65), (0.05, 0.05, 1.75), RUBBER, rotation=(42.7, 0, 0),
+            shadows=False),
+        box("HoseR", (0.19, 0.72, -0.65), (0.05, 0.05, 1.75), RUBBER, rotation=(42.7, 0, 0),
+            shadows=False),
+        box("HoseReach", (0.19, 1.45, -2.0), (0.05, 0.05, 1.45), RUBBER, rotation=(4.1, 0, 0),
+            shadows=False),
         dipper,
     ], position=(0, 0.25, -0.2))
     swing = obj("Swing", [], [
@@ -536,7 +557,7 @@ def placement(name, position, slider, rotation=None):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "content", "prefabs")
-    write_prefab(os.path.join(out, "ExcavatorLoader.json"), excavator())
+    write_prefab(os.path.join(out, "ExcavatorLoader.json"), dress(excavator()))
     write_prefab(os.path.join(out, "FelledLog.json"), felled_log())
 
 

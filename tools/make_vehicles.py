@@ -18,6 +18,8 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenegen import (BLUE, DARK, GREEN, ORANGE, RED, SKY, WHITE, YELLOW, bind,  # noqa: E402
                       box, image, obj, rect, shape, stretch, write_prefab)
+from scenegen.art import dress  # noqa: E402
+from scenegen.meshgen import write_meshes  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -112,6 +114,17 @@ def windows(x_half, y, z_front, z_back, height, glass=SKY):
         box("RearWindow", (0, y, z_back - 0.01), (x_half * 1.6, height * 0.8, 0.04), glass,
             shadows=False),
     ]
+
+
+def mirrors(x_half, y, z):
+    """Wing mirrors on short arms either side of a cab's front corners."""
+    out = []
+    for side, sx in (("L", -1), ("R", 1)):
+        out.append(box("MirrorArm" + side, (sx * (x_half + 0.08), y, z), (0.16, 0.04, 0.04), DARK,
+                       shadows=False))
+        out.append(box("Mirror" + side, (sx * (x_half + 0.17), y + 0.02, z), (0.05, 0.22, 0.14),
+                       DARK))
+    return out
 
 
 def lamps(z, y, x):
@@ -264,7 +277,8 @@ def car(root, paint, roof, extra=None, cabin_len=2.0, length=4.0, light=None, na
         box("BumperR", (0, 0.55, -half - 0.05), (1.85, 0.22, 0.12), GREY),
         box("Cabin", (0, 1.3, -0.15), (1.6, 0.7, cabin_len), roof),
     ] + windows(0.8, 1.32, -0.15 + cabin_len / 2, -0.15 - cabin_len / 2, 0.5) + lamps(
-        half + 0.01, 0.75, 0.62) + [
+        half + 0.01, 0.75, 0.62) + mirrors(0.8, 1.12, -0.15 + cabin_len / 2 - 0.15) + [
+        box("Grille", (0, 0.72, half + 0.01), (0.7, 0.2, 0.04), DARK, shadows=False),
         box("TailL", (-0.65, 0.8, -half - 0.01), (0.3, 0.14, 0.04), RED, shadows=False),
         box("TailR", (0.65, 0.8, -half - 0.01), (0.3, 0.14, 0.04), RED, shadows=False),
         obj("DoorLeft", [], [box("Panel", (0, 0, 0.5), (0.04, 0.5, 1.0), paint)],
@@ -378,7 +392,8 @@ def truck_base(root, paint, length=5.6, cab_z=None, torque=800):
         box("Cab", (0, 1.45, cab_z), (2.0, 1.35, 1.3), paint),
         box("CabRoof", (0, 2.17, cab_z - 0.05), (2.05, 0.1, 1.4), ORANGE),
         box("Grille", (0, 1.05, cab_z + 0.66), (1.2, 0.35, 0.04), DARK, shadows=False),
-    ] + windows(1.0, 1.7, cab_z + 0.65, cab_z - 0.65, 0.55) + lamps(cab_z + 0.67, 1.05, 0.75)
+    ] + windows(1.0, 1.7, cab_z + 0.65, cab_z - 0.65, 0.55) + lamps(cab_z + 0.67, 1.05, 0.75) + (
+        mirrors(1.0, 1.75, cab_z + 0.55))
     comps = [
         {"type": "Rigidbody", "mass": 1500, "angularDrag": 0.5},
         body_collider((0, 1.0, 0), (2.0, 1.0, length)),
@@ -669,8 +684,9 @@ def arrow_pad(name):
 
 def main():
     track_texture()
+    write_meshes(os.path.join(ROOT, "content"))
     for file, make in PREFABS.items():
-        write_prefab(os.path.join(ROOT, "content", "prefabs", file), make())
+        write_prefab(os.path.join(ROOT, "content", "prefabs", file), dress(make()))
 
 
 if __name__ == "__main__":

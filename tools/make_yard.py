@@ -19,6 +19,7 @@ from scenegen import (BLUE, DARK, GRASS, GREEN, ORANGE, SAND, WHITE, WOOD,  # no
 from make_vehicles import (EXTENDER_START, RAIL_SCALE, RAIL_Z, ROOT, arrow_pad,  # noqa: E402
                            crane_panel, hold_button)
 import make_excavator as ex  # noqa: E402
+from scenegen.art import textured_ground  # noqa: E402
 
 # The sky of the house site, so the yard looks like the game.
 SKYBOX = {"shader": "Skybox/Gradient", "top": "#2F7FE0", "horizon": "#D6EEFF",
@@ -257,8 +258,11 @@ def yard():
 def ground():
     half = SPACING * len(ROW) / 2 + 10
     return obj("Ground", [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [400, 1, 400]}], [
-        shape("Grass", "Plane", (0, 0, 0), (40, 1, 40), GRASS),
-        shape("Apron", "Plane", (0, 0.01, 6), (half / 5, 1, 2.6), SAND),
+        textured_ground("Grass", "grass", (0, 0, 0), (400, 400), 4),
+        textured_ground("Apron", "sand", (0, 0.01, 6), (half * 2, 26), 5),
+        # The lane in front of the bays, and the bare earth of the excavator's dig corner.
+        textured_ground("Lane", "road", (0, 0.015, -10), (half * 2, 8), 4),
+        textured_ground("DigCorner", "ground", (FIRST_X + 0.5, 0.02, 10.5), (9, 8), 3),
     ])
 
 

@@ -5,7 +5,11 @@
 #include <map>
 #include <mutex>
 
+#include "engine/data/Json.h"
 #include "engine/data/Registry.h"
+#include "engine/data/SceneFile.h"
+#include "engine/log/Log.h"
+#include "engine/render/detail/ContentCache.h"
 
 namespace bs {
 
@@ -278,6 +282,97 @@ std::shared_ptr<Mesh> Mesh::Primitive(const std::string& name) {
   return nullptr;
 }
 
+namespace {
+
+// Reads a flat array of numbers; false when it is not one.
+bool Numbers(JsonView v, std::vector<float>& out) {
+  if (!v.valid()) return true;
+  if (!v.IsArray()) return false;
+  out.reserve(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    JsonView n = v[i];
+    if (!n.IsNumber()) return false;
+    double d = n.GetDouble();
+    if (!std::isfinite(d)) return false;
+    out.push_back(static_cast<float>(d));
+  }
+  return true;
+}
+
+std::shared_ptr<Mesh> ParseMesh(const std::string& text, const std::string& name,
+                                std::string& why) {
+  JsonDocument doc;
+  if (!doc.Parse(text, &why)) return nullptr;
+  JsonView root = doc.root();
+  if (!root.IsObject()) {
+    why = "not a JSON object";
+    return nullptr;
+  }
+  std::vector<float> pos, nrm, uv;
+  if (!Numbers(root["vertices"], pos) || !Numbers(root["normals"], nrm) ||
+      !Numbers(root["uv"], uv)) {
+    why = "vertices, normals and uv must be arrays of numbers";
+    return nullptr;
+  }
+  const size_t n = pos.size() / 3;
+  if (n == 0 || pos.size() % 3 != 0 || (!nrm.empty() && nrm.size() != pos.size()) ||
+      (!uv.empty() && uv.size() != n * 2)) {
+    why = "the vertex, normal and uv counts do not match";
+    return nullptr;
+  }
+  JsonView idx = root["indices"];
+  if (!idx.valid() || !idx.IsArray() || idx.size() == 0 || idx.size() % 3 != 0) {
+    why = "indices must list whole triangles";
+    return nullptr;
+  }
+  auto m = std::make_shared<Mesh>();
+  m->name = name;
+  m->indices.reserve(idx.size());
+  for (size_t i = 0; i < idx.size(); ++i) {
+    JsonView k = idx[i];
+    if (!k.IsInteger() || k.GetInt() < 0 || static_cast<size_t>(k.GetInt()) >= n) {
+      why = "index " + std::to_string(i) + " names no vertex";
+      return nullptr;
+    }
+    m->indices.push_back(static_cast<uint32_t>(k.GetInt()));
+  }
+  m->vertices.resize(n);
+  for (size_t i = 0; i < n; ++i) m->vertices[i] = {pos[3 * i], pos[3 * i + 1], pos[3 * i + 2]};
+  if (!uv.empty()) {
+    m->uv.resize(n);
+    for (size_t i = 0; i < n; ++i) m->uv[i] = {uv[2 * i], uv[2 * i + 1]};
+  }
+  if (!nrm.empty()) {
+    m->normals.resize(n);
+    for (size_t i = 0; i < n; ++i) m->normals[i] = {nrm[3 * i], nrm[3 * i + 1], nrm[3 * i + 2]};
+  } else {
+    m->RecalculateNormals();
+  }
+  m->RecalculateBounds();
+  return m;
+}
+
+render_detail::ContentCache<Mesh>& FileCache() {
+  static render_detail::ContentCache<Mesh> c;
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Load(const std::string& contentPath) {
+  return render_detail::LoadCached(
+      FileCache(), contentPath, "Mesh", [&](const std::string& full) -> std::shared_ptr<Mesh> {
+        std::string bytes, why;
+        if (!ReadContentFile(full, bytes, why)) {
+          Log::Error("Cannot read mesh \"" + contentPath + "\": " + why);
+          return nullptr;
+        }
+        auto m = ParseMesh(bytes, contentPath, why);
+        if (!m) Log::Error("Cannot read mesh \"" + contentPath + "\": " + why);
+        return m;
+      });
+}
+
 void FieldCodec<std::shared_ptr<Mesh>>::Read(JsonView v, std::shared_ptr<Mesh>& out,
                                              LoadContext& ctx) {
   if (v.IsNull()) {
@@ -288,7 +383,20 @@ void FieldCodec<std::shared_ptr<Mesh>>::Read(JsonView v, std::shared_ptr<Mesh>& 
     ctx.Error("expected the name of a mesh");
     return;
   }
-  auto m = Mesh::Primitive(v.GetString());
+  const std::string name = v.GetString();
+  if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) {
+    if (ContentPath(name).empty()) {
+      ctx.Error("mesh path \"" + name + "\" is outside the content folder");
+      return;
+    }
+    if (auto file = Mesh::Load(name)) {
+      out = std::move(file);
+    } else {
+      ctx.Error("cannot read mesh \"" + name + "\"");
+    }
+    return;
+  }
+  auto m = Mesh::Primitive(name);
   if (!m) {
     std::string known;
     for (auto& n : Mesh::PrimitiveNames()) known += (known.empty() ? "" : ", ") + n;

@@ -43,6 +43,11 @@ class Mesh {
   // "Quad"); null when the name is unknown.
   static std::shared_ptr<Mesh> Primitive(const std::string& name);
   static const std::vector<std::string>& PrimitiveNames();
+  // A mesh file from the content folder ("meshes/tyre.json", written by the tools):
+  //   {"vertices": [x, y, z, ...], "normals": [...], "uv": [u, v, ...], "indices": [...]}
+  // normals and uv optional (normals are then computed). Read once and shared; null, with the
+  // reason logged, when the file is missing or does not hold a whole, consistent mesh.
+  static std::shared_ptr<Mesh> Load(const std::string& contentPath);
 
   // Backend data; not for game code.
   mutable uint32_t gpuVbo = 0, gpuIbo = 0, gpuVao = 0;
@@ -50,7 +55,7 @@ class Mesh {
   ~Mesh();
 };
 
-// Scene files name a primitive: "mesh": "Box".
+// Scene files name a primitive ("mesh": "Box") or a mesh file ("mesh": "meshes/tyre.json").
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> {
   static void Read(JsonView v, std::shared_ptr<Mesh>& out, LoadContext& ctx);
