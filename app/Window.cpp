@@ -49,6 +49,9 @@ int RunWindow(const Options& o) {
   auto& render = engine.GetSystem<bs::RenderSystem>();
   if (!render.ok()) return 1;
   CreateSystems(engine);
+  // A frame on screen at once, before the first scene loads: the window shows at start rather
+  // than staying blank (or showing what was under it) while the scene's content is read.
+  engine.Step(0.0);
   if (!engine.LoadSceneNow(index)) return 1;
 
   using Clock = std::chrono::steady_clock;
