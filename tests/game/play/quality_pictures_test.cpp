@@ -1,7 +1,7 @@
-// The house's first level (its job card closed) drawn offscreen at 1280x720 at every quality tier, left in the test
-// folder of the build (quality/*.png) so the look at Low is seen beside High. Each tier draws
-// its 3D view at its own size under the full-size controls, and every picture is a real frame
-// of the level (sky, ground and machines), not a blank one.
+// The house's first level (its job card closed) drawn offscreen at 1280x720 at every quality
+// tier, left in the test folder of the build (quality/*.png) so the look at Low is seen beside
+// High. Each tier draws its 3D view at its own size under the full-size controls, and every
+// picture is a real frame of the level (sky, ground and machines), not a blank one.
 #include <gtest/gtest.h>
 
 #include <cmath>
