@@ -205,7 +205,7 @@ class Builder {
         if (!j.Has("prefab"))
           ctx_.Error("overrides are only for prefab instances");
         else
-          ReadOverrides(go, v, path);
+          ReadOverrides(go, v, path, depth);
       } else {
         ctx_.Error("unknown key");
       }
@@ -279,7 +279,7 @@ class Builder {
     }
   }
 
-  void ReadOverrides(GameObject* root, JsonView list, const std::string& path) {
+  void ReadOverrides(GameObject* root, JsonView list, const std::string& path, int depth) {
     if (!list.IsArray()) {
       ctx_.Error("expected a list of overrides");
       return;
@@ -288,11 +288,17 @@ class Builder {
       JsonView o = list[i];
       ctx_.objectPath = path;
       ctx_.key = "overrides[" + std::to_string(i) + "]";
-      if (!o.IsObject() || !o["type"].IsString()) {
-        ctx_.Error("expected {\"path\", \"type\", \"fields\"}");
+      // Either a component's fields set, or components and children added to a part: a scene
+      // fits a shared prefab with the task objects of its own levels.
+      const bool adds =
+          o.IsObject() && !o.Has("type") && (o.Has("components") || o.Has("children"));
+      if (!o.IsObject() || (!adds && !o["type"].IsString())) {
+        ctx_.Error(
+            "expected {\"path\", \"type\", \"fields\"} or {\"path\", \"components\", "
+            "\"children\"}");
         continue;
       }
-      std::string sub = o["path"].GetString();
+      std::string sub = o["path"].IsString() ? o["path"].GetString() : std::string();
       GameObject* target = root;
       if (!sub.empty()) {
         Transform* t = root->transform()->Find(sub);
@@ -301,6 +307,22 @@ class Builder {
           continue;
         }
         target = t->gameObject();
+      }
+      if (adds) {
+        const std::string at = path + (sub.empty() ? "" : "/" + sub);
+        if (o.Has("components")) ReadComponents(target, o["components"], at);
+        JsonView kids = o["children"];
+        if (kids.valid()) {
+          if (!kids.IsArray()) {
+            ctx_.objectPath = at;
+            ctx_.key = "children";
+            ctx_.Error("expected a list of objects");
+          } else {
+            for (size_t k = 0; k < kids.size(); ++k)
+              BuildObject(kids[k], target->transform(), at, depth + 1);
+          }
+        }
+        continue;
       }
       std::string type = o["type"].GetString();
       const TypeInfo* ti = Registry::Find(type);

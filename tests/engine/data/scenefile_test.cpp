@@ -188,3 +188,38 @@ TEST_F(SceneFiles, AFailedLoadKeepsTheCurrentScene) {
   EXPECT_TRUE(log->Contains(LogLevel::Error,
                             "scenes/broken_ref.json: A/B: Probe.target: unresolved reference"));
 }
+
+// A scene fits a shared prefab with parts of its own: components and children added to one
+// part of the instance, their references resolved among the scene's objects.
+TEST_F(SceneFiles, OverridesAddComponentsAndChildrenToAPartOfAnInstance) {
+  const std::string text = R"({"objects": [
+    {"name": "Yard", "components": [{"type": "Probe", "count": 9}]},
+    {"name": "Truck", "prefab": "scenes/truck_prefab.json", "overrides": [
+      {"path": "Cab", "components": [{"type": "Probe", "count": 5, "target": "Yard"}],
+       "children": [{"name": "Load", "active": false, "components": [{"type": "Probe"}]}]},
+      {"path": "", "children": [{"name": "Bed"}]}]}]})";
+  SceneLoadResult r = LoadSceneText(text, "t.json", engine->activeScene());
+  ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0]);
+  engine->FinishBuilding(r.roots);
+  GameObject* truck = GameObject::Find("Truck");
+  ASSERT_NE(truck, nullptr);
+  Transform* cab = truck->transform()->Find("Cab");
+  ASSERT_NE(cab, nullptr);
+  std::vector<Probe*> probes = cab->gameObject()->GetComponents<Probe>();
+  ASSERT_EQ(probes.size(), 2u) << "the prefab's own probe and the added one";
+  EXPECT_EQ(probes[0]->count, 0);
+  EXPECT_EQ(probes[1]->count, 5);
+  EXPECT_EQ(probes[1]->target.Get(), GameObject::Find("Yard"));
+  Transform* load = cab->Find("Load");
+  ASSERT_NE(load, nullptr);
+  EXPECT_FALSE(load->gameObject()->activeSelf());
+  EXPECT_NE(truck->transform()->Find("Bed"), nullptr);
+
+  // A part the prefab does not have is an error, and nothing of the file stays.
+  const std::string bad = R"({"objects": [{"name": "T", "prefab": "scenes/truck_prefab.json",
+    "overrides": [{"path": "Roof", "components": [{"type": "Probe"}]}]}]})";
+  SceneLoadResult b = LoadSceneText(bad, "t.json", engine->activeScene());
+  EXPECT_FALSE(b.ok);
+  ASSERT_FALSE(b.errors.empty());
+  EXPECT_NE(b.errors[0].find("no child \"Roof\""), std::string::npos) << b.errors[0];
+}

@@ -108,7 +108,7 @@ class JourneyTest : public ::testing::Test {
 };
 
 TEST_F(JourneyTest, FirstRunPlaysHouseLevelOneAndASecondRunGoesStraightToTheMenu) {
-  ASSERT_EQ(RunGame("first_run.txt", 115), 0) << Output();
+  ASSERT_EQ(RunGame("first_run.txt", 125), 0) << Output();
   EXPECT_EQ(Output().find("no active UI object"), std::string::npos) << Output();
   EXPECT_TRUE(InOrder({"Name Selection Opened", "Avatar Selection Opened",
                        "Country Selection Opened", "Difficulty Selection Opened", "MainMenu Opened",

@@ -13,7 +13,8 @@ class LooksTest : public FrontendTest {
  protected:
   bool RealGamePlay() const override { return true; }
   game::GSF_GameController* StartHouseLevel() {
-    game::GSF_GameController* c = bs::test::LoadGamePlay(*engine, 3, 0, 1);
+    // The house's third level is the truck's.
+    game::GSF_GameController* c = bs::test::LoadGamePlay(*engine, 3, 0, 3);
     engine->RunFrames(1, 50);
     return c;
   }

@@ -1,12 +1,14 @@
 // The shipped scenes, played headless: every scene of the build list loads cleanly, the house's
-// first level is won by holding the on-screen forward button, and a level bot wins every house
-// level in turn through the next-level button, leaving the player's progress behind.
+// first level is won with its tips and the on-screen forward button, and a level player wins
+// every house level in turn through the next-level button, leaving the player's progress
+// behind.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
 #include "tests/support/LevelPlay.h"
+#include "tests/support/SiteBot.h"
 #include "tests/support/StoreSupport.h"
 
 using namespace game;
@@ -152,21 +155,45 @@ TEST_F(GamePlayTest, EveryShippedSceneLoadsAndRunsWithoutErrors) {
     engine_->RunSeconds(1.0, 50);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
   }
-  // Every house level starts with its vehicle, its first finish point and no fault reported.
+  // Every house level starts with its vehicle, the vehicle's panel and camera, its first
+  // finish point and no fault reported. The house is built by ten vehicles, none timed.
+  struct Row {
+    const char* vehicle;
+    const char* panel;
+    const char* camera;
+  };
+  const Row rows[] = {
+      {"PlayerCar", "SimpleControls", "CarCam"},
+      {"CementMachine", "SimpleControls", "CarCam"},
+      {"Truck2", "SimpleControls", "MainCam"},
+      {"Crane", "CraneControls", "CarCam"},
+      {"Floor_Grinder", "GrinderControls", "MainCam"},
+      {"Truck2", "SimpleControls", "MainCam"},
+      {"Crane", "CraneControls", "CarCam"},
+      {"Painter", "PainterControls", "MainCam"},
+      {"Truck2", "SimpleControls", "MainCam"},
+      {"PlayerCar", "SimpleControls", "CarCam"},
+  };
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE("house level " + std::to_string(level));
+    const Row& row = rows[level - 1];
     log_->Clear();
     GSF_GameController* gc = StartHouseLevel(level);
     ASSERT_NE(gc, nullptr);
     engine_->RunFrames(5, 50);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     ASSERT_NE(gc->PlayerMain.Get(), nullptr);
-    EXPECT_EQ(gc->PlayerMain->name(), "Truck2");
+    EXPECT_EQ(gc->PlayerMain->name(), row.vehicle);
     ASSERT_NE(gc->currentObj.Get(), nullptr);
     EXPECT_TRUE(gc->currentObj->activeInHierarchy());
-    EXPECT_TRUE(Active("Canvas/Controls/SimpleControls"));
-    EXPECT_TRUE(Active("Cameras/MainCam"));
-    EXPECT_EQ(Active("Canvas/TopBar/Timer"), level == 3 || level == 6 || level == 9);
+    EXPECT_TRUE(Active(std::string("Canvas/Controls/") + row.panel));
+    EXPECT_TRUE(Active(std::string("Cameras/") + row.camera));
+    EXPECT_FALSE(Active("Canvas/TopBar/Timer"));
+    // Only the level's own vehicle is out; the others wait switched off.
+    std::set<bs::GameObject*> out;
+    for (auto& p : gc->Players)
+      if (p.Get() && p->activeSelf()) out.insert(p.Get());
+    EXPECT_EQ(out.size(), 1u);
   }
 }
 
@@ -192,6 +219,16 @@ TEST_F(GamePlayTest, FirstLevelIsWonByHoldingTheForwardButton) {
   GSF_GameController* gc = StartHouseLevel(1);
   ASSERT_NE(gc, nullptr);
   CloseInstructionBox();
+  // The three driving tips come one after another, each with its OK; the first flag counts
+  // only once they are read.
+  const std::string tips = "Canvas/Hints/SiteHints/L1_1_Tips/";
+  for (int k = 1; k <= 3; ++k) {
+    const std::string ok = tips + "Tip" + std::to_string(k) + "/OK";
+    ASSERT_TRUE(RunUntil([&] { return Active(ok); }, 4.0)) << ok;
+    EXPECT_EQ(GameManager::Instance().Objectives, 4);
+    Tap(ok);
+  }
+  ASSERT_TRUE(RunUntil([&] { return GameManager::Instance().Objectives == 3; }, 4.0));
   bs::GameObject* truck = gc->PlayerMain.Get();
   ASSERT_NE(truck, nullptr);
   const bs::Vector3 start = truck->transform()->position();
@@ -261,8 +298,18 @@ TEST_F(GamePlayTest, HomeButtonOfThePausePanelLeadsBackToTheMainMenu) {
 }
 
 TEST_F(GamePlayTest, TimedLevelIsLostWhenTheClockRunsOutAndRetryStartsItAgain) {
-  GSF_GameController* gc = StartHouseLevel(3);
+  // The house plays without a clock; its third level gets one here, as a timed site's record
+  // has it, before the level starts.
+  GSF_GameController* gc = bs::test::LoadGamePlay(*engine_, kGamePlay, 0, 3);
   ASSERT_NE(gc, nullptr);
+  std::vector<Level_Data>& house = gc->LevelArray(Site::House);
+  ASSERT_GE(house.size(), 3u);
+  Level_Data* rec = &house[2];
+  EXPECT_FALSE(rec->isTimeBased);
+  rec->isTimeBased = true;
+  rec->Minutes = 2;
+  rec->Seconds = 30;
+  engine_->RunFrames(1, 50);
   CloseInstructionBox();
   EXPECT_TRUE(Active("Canvas/TopBar/Timer"));
   auto* timer = Obj("Canvas/TopBar/Timer/TimerText")->GetComponent<bs::Text>();
@@ -274,17 +321,22 @@ TEST_F(GamePlayTest, TimedLevelIsLostWhenTheClockRunsOutAndRetryStartsItAgain) {
   ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 5.0));
   Tap("Canvas/LevelFailed/Card/RetryButton");
   EXPECT_TRUE(Active("Canvas/LoadingScreen"));
-  ASSERT_TRUE(RunUntil([&] { return Controller() && Controller()->LevelTime > 140; }, 10.0, 20));
+  // The same level again, from its own record: the house's has no clock.
+  ASSERT_TRUE(RunUntil([&] { return Controller() && Controller() != gc; }, 10.0, 20));
+  engine_->RunFrames(2, 50);
   EXPECT_EQ(Controller()->Current, 3);
   EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(Active("Canvas/LevelFailed"));
+  EXPECT_FALSE(Active("Canvas/TopBar/Timer"));
 }
 
 // A player's thumbs: the forward arrow held all the way, and the steering arrows pressed
-// whenever the truck does not point at the current finish point. Levels with a drop zone and
-// a parking spot behind it need the truck turned round, all through the real wheels.
+// whenever the vehicle does not point at the current finish point. The mixer's level ends with
+// its Pour button; the truck's blocks, wood pile and rafters lie apart and need the truck
+// turned round, all through the real wheels.
 TEST_F(GamePlayTest, LevelsWithLoadsAreDrivenToTheEndWithTheOnScreenArrows) {
   constexpr int kThrottleFinger = 7, kSteerFinger = 8;
-  for (int level : {2, 3}) {
+  for (int level : {2, 6}) {
     SCOPED_TRACE("house level " + std::to_string(level));
     GSF_GameController* gc = StartHouseLevel(level);
     ASSERT_NE(gc, nullptr);
@@ -325,6 +377,14 @@ TEST_F(GamePlayTest, LevelsWithLoadsAreDrivenToTheEndWithTheOnScreenArrows) {
           if (!car->throttle())
             bs::Input::SimulateTouch(kThrottleFinger, bs::TouchPhase::Began,
                                      ScreenCentre(panel + "Forward"));
+          // Parked by the frame, the mixer pours with its own button.
+          if (Active("Canvas/Controls/PourButton")) {
+            bs::Vector2 p = ScreenCentre("Canvas/Controls/PourButton");
+            bs::Input::SimulateTouch(kSteerFinger + 1, bs::TouchPhase::Began, p);
+            engine_->RunFrames(1, 50);
+            bs::Input::SimulateTouch(kSteerFinger + 1, bs::TouchPhase::Ended, p);
+            return false;
+          }
           bs::Transform* zone = fp->transform()->Find("Zone");
           bs::Vector3 to =
               (zone ? zone : fp->transform())->position() - truck->transform()->position();
@@ -338,7 +398,9 @@ TEST_F(GamePlayTest, LevelsWithLoadsAreDrivenToTheEndWithTheOnScreenArrows) {
         90.0);
     steer("");
     bs::Input::SimulateTouch(kThrottleFinger, bs::TouchPhase::Ended, {});
-    ASSERT_TRUE(won);
+    ASSERT_TRUE(won) << GameManager::Instance().Objectives << " objectives left, the vehicle at "
+                     << truck->transform()->position().x << ", "
+                     << truck->transform()->position().z;
     EXPECT_GT(truck->transform()->up().y, 0.9f) << "the truck stayed on its wheels";
     ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 10.0));
     EXPECT_TRUE(Active("Canvas/LevelComplete"));
@@ -347,10 +409,12 @@ TEST_F(GamePlayTest, LevelsWithLoadsAreDrivenToTheEndWithTheOnScreenArrows) {
   }
 }
 
-// The level bot: the truck is put on each finish point in turn, then the next-level button
-// leads on, so every house level is proven winnable in the order a player meets them.
+// The level player: each objective's working part is put on its target, or the button the
+// objective shows is tapped, then the next-level button leads on, so every house level is
+// proven winnable in the order a player meets them.
 TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
   GSF_GameController* gc = StartHouseLevel(1);
+  bs::test::SiteBot bot(*engine_);
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE("house level " + std::to_string(level));
     gc = Controller();
@@ -358,42 +422,30 @@ TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
     ASSERT_EQ(gc->Current, level);
     CloseInstructionBox();
     if (level == 10) {
-      // The closing level opens with its fly-over before the truck is handed back.
+      // The closing level opens with its fly-over before the car is handed back.
       ASSERT_TRUE(RunUntil([&] { return Active("Canvas/Controls/SimpleControls"); }, 15.0));
     }
     const int objectives = GameManager::Instance().Objectives;
     ASSERT_GT(objectives, 0);
     for (int k = 0; k < objectives; ++k) {
-      bs::GameObject* fp = gc->currentObj.Get();
-      ASSERT_NE(fp, nullptr) << "objective " << k;
-      bs::GameObject* truck = gc->PlayerMain.Get();
-      ASSERT_NE(truck, nullptr);
-      // A drop zone waits for the load on the bed; a parking spot for the truck itself.
-      bs::Transform* zone = fp->transform()->Find("Zone");
-      bs::GameObject* load = nullptr;
-      for (const char* name : {"SteelRods", "SteelBlocks", "FenceLoad"})
-        if (bs::Transform* t = truck->transform()->Find(name); t && t->gameObject()->activeSelf())
-          load = t->gameObject();
-      if (zone) {
-        ASSERT_NE(load, nullptr) << "a drop zone needs a load on the truck";
-      }
-      bs::Vector3 at = (zone ? zone : fp->transform())->position();
-      truck->transform()->SetPosition({at.x, 0.35f, at.z});
-      truck->transform()->SetRotation(fp->transform()->rotation());
-      if (auto* rb = truck->GetComponent<bs::Rigidbody>()) rb->SetVelocity(bs::Vector3{0, 0, 0});
       auto& audio = engine_->GetSystem<bs::AudioSystem>();
       audio.ClearHistory();
-      const int left = GameManager::Instance().Objectives;
-      ASSERT_TRUE(RunUntil([&] { return GameManager::Instance().Objectives < left; }, 30.0))
-          << "objective " << k;
-      if (zone) {
-        EXPECT_FALSE(load->activeSelf());
-        bs::Transform* build = fp->transform()->parent()->Find("Build");
-        ASSERT_NE(build, nullptr);
-        for (int c = 0; c < build->childCount(); ++c)
-          EXPECT_TRUE(build->GetChild(c)->gameObject()->activeSelf());
-        // Each piece lands with a thud.
-        EXPECT_EQ(audio.PlayCount(bs::AudioClip::Load("synth:thud")), build->childCount());
+      bs::GameObject* fp = gc->currentObj.Get();
+      ASSERT_NE(fp, nullptr) << "objective " << k;
+      std::string why;
+      ASSERT_TRUE(bot.PlayObjective(gc, why)) << why;
+      EXPECT_EQ(GameManager::Instance().Objectives, objectives - k - 1)
+          << "one objective passed at a time";
+      // A build-up's pieces land with a thud each, and all of them stand.
+      bs::Transform* drop = fp->transform()->Find("Drop");
+      if (drop && drop->gameObject()->GetComponentByName("DropOffItem")) {
+        std::string build = fp->name();
+        build.replace(0, 2, "Build");
+        bs::Transform* pieces = fp->transform()->parent()->Find(build);
+        ASSERT_NE(pieces, nullptr) << build;
+        for (int c = 0; c < pieces->childCount(); ++c)
+          EXPECT_TRUE(pieces->GetChild(c)->gameObject()->activeSelf());
+        EXPECT_EQ(audio.PlayCount(bs::AudioClip::Load("synth:thud")), pieces->childCount());
       }
     }
     ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 30.0));
