@@ -22,7 +22,7 @@ from scenegen import (BLUE, BRICK, CONCRETE, DARK, GREEN, INK, ORANGE, PURPLE,  
                       RED, ROOF, SKY, WHITE, WOOD, YELLOW, bind, box, image, label, obj, rect,
                       shape, show, stretch, write_prefab, write_scene)
 from scenegen.settings import NAME as SETTINGS, settings_panel  # noqa: E402
-from sites import (PLAYERS, TOOL, TRIGGER_LAYERS, VEHICLE, VEHICLES, VEHICLE_PANEL,  # noqa: E402
+from sites import (DIG_EDGES, PLAYERS, TOOL, TRIGGER_LAYERS, VEHICLE, VEHICLES, VEHICLE_PANEL,  # noqa: E402
                    arrow)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -467,6 +467,18 @@ def vehicle(slot, index):
         overrides.append({"path": "", "type": "InputHandler",
                           "fields": {"frontSlider":
                                      "Canvas/Controls/ExcavatorControls/FrontSlider"}})
+        # One dig edge behind the rear wheels per dig level, shown while that level digs.
+        for name in DIG_EDGES:
+            edge = obj("DigEdge" + name, [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0],
+                 "size": [1.6, 0.8, 0.6]},
+                {"type": "GroundDigging", "textureCount": "Canvas/WorkBar",
+                 "percentage": "Canvas/WorkBar/Text", "maxNum": 36,
+                 "dirtPile": "DigHeaps/" + name, "digging": "synth:thud"},
+                {"type": "AudioSource", "playOnAwake": False, "volume": 0.5}],
+                active=False, position=(0, 0.3, -2.4))
+            edge["layer"] = TOOL
+            adds.append(edge)
     if slot == "CementMachine":
         adds.append(obj("Chute", [], [shape("Pour", "Cylinder", (0, 1.0, -3.4), (0.5, 0.6, 0.5),
                                             "#9E9E96", shadows=False)], active=False))
@@ -618,6 +630,9 @@ def scene():
                          "worldRadius": 38, "frame": "Canvas/TopBar/MapFrame",
                          "backgroundColor": "#6DB352"}]),
         vehicles(),
+        # The heaps the dig edges raise beside each site's pit as it is dug.
+        obj("DigHeaps", [], [shape(name, "Sphere", (x, 0, z), (4, 2, 4), "#7A5533", active=False)
+                             for name, (x, z) in DIG_EDGES.items()]),
         canvas(),
     ]}
 

@@ -756,10 +756,15 @@ bool LevelBot::PressWhenShown(int k, GameObject* button, double seconds) {
 bool LevelBot::Tutorial(int k, GameTutorial* tut) {
   const std::string which = "objective " + std::to_string(k + 1);
   int tapped = 0;
+  double tappedAt = -10;
   return Until(
       [&] {
         if (report_.objectivesDone > k) return true;
-        if (!tut->waitingForControl() || tapped == tut->messageNumber()) return false;
+        // A tip still waiting a second after its tap did not get it (an ad card over it):
+        // tap it again.
+        if (!tut->waitingForControl() ||
+            (tapped == tut->messageNumber() && clock_ - tappedAt < 1.0))
+          return false;
         const int i = tut->messageNumber() - 1;
         if (i < 0 || i >= static_cast<int>(tut->Instruction.size())) return false;
         GameObject* msg = tut->Instruction[static_cast<size_t>(i)].Get();
@@ -767,6 +772,7 @@ bool LevelBot::Tutorial(int k, GameTutorial* tut) {
         for (bs::Button* b : msg->GetComponentsInChildren<bs::Button>())
           if (hands_.Tap(b->gameObject())) {
             tapped = tut->messageNumber();
+            tappedAt = clock_;
             break;
           }
         return false;

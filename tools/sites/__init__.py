@@ -61,7 +61,8 @@ from scenegen import (BLUE, DARK, GREEN, INK, ORANGE, PURPLE, RED, WHITE, WOOD, 
 
 # The site modules make_sites.py writes, in site order. A new site: write tools/sites/<name>.py
 # after the pattern of house.py and add its module name here.
-MODULES = ["house", "hospital", "police_station", "animal_farm", "football_stadium"]
+MODULES = ["house", "hospital", "police_station", "animal_farm", "football_stadium",
+           "space_station", "ship_port", "airport", "castle"]
 
 # --- What the game-play scene holds ------------------------------------------------------------
 
@@ -198,14 +199,30 @@ class Ctx:
         self.record = {}
         self.k = 0           # objective number being built
         self.used = set()    # names under the level object
+        self.handed_to = None  # the vehicle a hand-over gave the level
+
+    @property
+    def vehicle(self):
+        """The vehicle driven at the objective being built: a hand-over changes it."""
+        return self.handed_to or self.row.vehicle
 
     @property
     def vehicle_path(self):
-        return VEHICLES[self.row.vehicle]
+        return VEHICLES[self.vehicle]
 
     @property
     def panel(self):
-        return PANELS[VEHICLE_PANEL.get(self.row.vehicle, "drive")]
+        """The panels a build-up takes away and gives back."""
+        if self.vehicle == "Crane":
+            return [PANELS["drive"], PANELS["crane"]]
+        return [PANELS[VEHICLE_PANEL.get(self.vehicle, "drive")]]
+
+    @property
+    def chase_camera(self):
+        """True while the level is seen through mainCam (chase or smooth follow)."""
+        if self.handed_to:
+            return self.handed_to not in CAR_CAMERA_VEHICLES
+        return self.row.cam[0] in ("main", "sm")
 
     def name(self, base):
         n, i = base, 1
@@ -323,7 +340,7 @@ def build_camera(ctx, name, pieces, at):
     d = 0.9 * span + 7
     eye = (c[0] + 0.6 * d, c[1] + 0.5 * d + 3, c[2] - 0.9 * d)
     extra = []
-    if ctx.row.cam[0] in ("main", "sm"):
+    if ctx.chase_camera:
         extra.append(relay(off=[show(MAIN_CAM, True)]))
     return camera_at(name, eye, c, extra=extra)
 
@@ -466,6 +483,7 @@ def park_swap(at, yaw, extra, extra_at, extra_yaw, new_name, what, say=None):
                                     "extraPlayerSpawnPoint": ctx.path(spot),
                                     "updatePlayerName": new_name}, [],
                  say or f"Park next to the {what}.")
+        ctx.handed_to = extra
     return make
 
 
@@ -482,7 +500,8 @@ def park_last(at, yaw, times, show_objects, cams, opening=None, say=None):
         fields = {"last_Level": True, "livers": base + "/Livers", "rrrr": base + "/Rrrr",
                   "sideCamera": base + "/SideCamera", "sideCamera2": base + "/FinalCamera",
                   "animObjects": base + "/Steps", "animTime": list(times)}
-        kids = [obj("Livers", [relay(on=[show(ctx.panel, False)])], livers, active=False),
+        kids = [obj("Livers", [relay(on=[show(p, False) for p in ctx.panel])], livers,
+                    active=False),
                 obj("Rrrr", [], rrrr, active=False),
                 obj("Steps", [], [obj(f"Step{i + 1}", [], s, active=False)
                                   for i, s in enumerate(steps)])]
@@ -522,7 +541,7 @@ def rods_truck(at, yaw, frame_bundles, say=None):
         ctx.fps.append(_fp(ctx, fp, [
             trigger((3, 3, 3)),
             {"type": "SteelRodsActivation", "drop": True, "popDelayTime": 0.15,
-             "s_Rods": [ctx.path(group, n) for n in names], "controls": [ctx.panel]},
+             "s_Rods": [ctx.path(group, n) for n in names], "controls": ctx.panel},
             {"type": "SteelRodsActivation", "pick": True,
              "s_Rods": [ctx.path(fp, "Placeholder")] + TRUCK_ROD_BUNDLES},
             {"type": "CraneArrow", "arrow": ctx.path(fp, arrow_name)},
@@ -551,7 +570,7 @@ def fetch_row(at, tag, pile, zone=(3, 3, 3), ring=None, y=0, say=None, what="loa
 
 
 def deliver(at, pieces, dropped_item, drop_tag="DropWall", zone=(4, 3, 4), y=0, say=None,
-            what="site", cam=True, marker_mesh=True):
+            what="site", cam=True, marker_mesh=True, footpath=None):
     """Deliver(X): the carried load meets the drop zone (a "Nob" entry) and X's pieces appear
     one by one, 0.3 s apart, seen through a build camera. The drop sits inside a reset zone
     1.5 times its size tagged with the carried row's drop tag."""
@@ -563,7 +582,7 @@ def deliver(at, pieces, dropped_item, drop_tag="DropWall", zone=(4, 3, 4), y=0, 
         ctx.leave(pieces)
         comps = [trigger(zone, (0, 0, 0)),
                  {"type": "DropOffItem", "droppedItem": dropped_item, "turnOnDelay": 0.3,
-                  "turnOnItem": ctx.path(build), "controllers": [ctx.panel]}]
+                  "turnOnItem": ctx.path(build), "controllers": ctx.panel}]
         if cam:
             cam_name = ctx.name(f"BuildCamera{ctx.k}")
             ctx.fps.append(build_camera(ctx, cam_name, pieces, (at[0], y, at[1])))
@@ -573,6 +592,12 @@ def deliver(at, pieces, dropped_item, drop_tag="DropWall", zone=(4, 3, 4), y=0, 
         if marker_mesh:
             drop_kids.append(shape("Zone", "Plane", (0, -zone[1] / 2 + 0.04, 0),
                                    (zone[0] / 10, 1, zone[2] / 10), "#5BD66B", shadows=False))
+        if footpath:
+            # The path's slabs go down as the carrier passes, one per drop of the level.
+            drop_kids.append(obj("FootPath", [trigger(zone, (0, 0, 0)),
+                                              {"type": "FootPathActivation", "drop": True,
+                                               "pipes": [ctx.path(footpath[0], n)
+                                                         for n in footpath[1]]}]))
         kids = [obj("Drop", comps, drop_kids, position=(0, y + zone[1] / 2, 0)),
                 obj("Reset", [trigger((zone[0] * 1.5, zone[1] * 1.5, zone[2] * 1.5), (0, 0, 0))],
                     tag=drop_tag, position=(0, y + zone[1] / 2, 0)),
@@ -615,7 +640,7 @@ def rods_crane(at, bundles, y=0, say=None):
         kids = [obj("Drop", [trigger((3, 3, 3), (0, 0, 0)),
                              {"type": "SteelRodsActivation", "drop": True, "popDelayTime": 0.15,
                               "s_Rods": [ctx.path(group, b["name"]) for b in bundles],
-                              "controls": [ctx.panel]}], position=(0, y + 1.5, 0)),
+                              "controls": ctx.panel}], position=(0, y + 1.5, 0)),
                 obj("Reset", [trigger((4.5, 4.5, 4.5), (0, 0, 0))], tag="rodDrop",
                     position=(0, y + 1.5, 0)),
                 shape("Mark", "Plane", (0, y + 0.04, 0), (0.3, 1, 0.3), "#5BD66B",
@@ -639,7 +664,7 @@ def fence(at, yaw, kind, sections, length, y=0, show_roof=None, hide_on_done=(),
         ctx.leave(sections)
         comps = [trigger((2.5, 3, length), (0, y + 1.5, 0)),
                  {"type": "FenceActivation", "fence": ctx.path(fp, line["name"]),
-                  "controls": [ctx.panel]}]
+                  "controls": ctx.panel}]
         kids = [line, box("Line", (0, y + 0.05, 0), (0.5, 0.02, length), "#5BD66B",
                           shadows=False), arrow("#5BD66B", max(6.8, y + 4))]
         if show_roof:
@@ -837,6 +862,100 @@ def patch(at, hole_color="#5C4A3A", say=None):
             {"type": "PatchReplacement", "existingPatch": ctx.path(fp, "Hole"),
              "replacingPatch": ctx.path(fp, "NewPatch"), "stones": ctx.path(fp, "Stones")}],
             kids, at, say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+# The excavator's dig edges, one per dig level, each shown only while its level digs (the
+# game-play scene puts them on the excavator behind its rear wheels), and the heap each one
+# raises beside its pit.
+DIG_EDGES = {"Hospital1": (-12, 20), "FootballStadium1": (-16, 6), "Castle3": (16, 18)}
+
+
+def dig_edge_path(name):
+    return VEHICLES["Excavator"] + "/DigEdge" + name
+
+
+def dig(origin, lanes, per_lane, edge, say=None, pitch=2.0, cells=None):
+    """Dig(n): exactly n cells tagged "Digged" (one-cell lanes, 2 m apart) that only work parts
+    touch; the level's own dig edge (DIG_EDGES) shows while the FP does and counts them; 1 s
+    after the n-th the job is done. `cells` gives the cells' (x, z) offsets instead of a grid."""
+    def make(ctx):
+        text = say or "Drive over all the brown squares."
+        fp = ctx.name(f"FP{ctx.k}")
+        spots = cells or [(a * pitch, b * pitch) for a in range(lanes) for b in range(per_lane)]
+        kids = []
+        for i, (x, z) in enumerate(spots):
+            c = obj(f"Cell{i}", [trigger((1.8, 1.2, 1.8), (0, 0.4, 0))], [
+                shape("Hole", "Box", (0, -0.02, 0), (1.9, 0.06, 1.9), "#5C3D24", active=False,
+                      shadows=False),
+                shape("Edge", "Plane", (0, 0.02, 0), (0.2, 1, 0.2), "#8B6B4A", shadows=False),
+                shape("Ground", "Box", (0, 0.05, 0), (1.7, 0.1, 1.7), "#A0522D", shadows=False),
+            ], tag="Digged", position=(x, 0, z))
+            c["layer"] = CELL
+            kids.append(c)
+        xs = [x for x, _ in spots]
+        zs = [z for _, z in spots]
+        ctx.leave([box("DugPit", (origin[0] + (min(xs) + max(xs)) / 2, 0.01,
+                                  origin[1] + (min(zs) + max(zs)) / 2),
+                       (max(xs) - min(xs) + pitch, 0.02, max(zs) - min(zs) + pitch), "#5C3D24",
+                       shadows=False)])
+        e = dig_edge_path(edge)
+        ctx.fps.append(_fp(ctx, fp, [relay(on=[show(e, True)], off=[show(e, False)])],
+                           kids + [obj("ArrowAt", [], [arrow(ORANGE)], position=(0, 0, -2))],
+                           origin, say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def _heap(ctx, name, at, color="#7A5533"):
+    if name not in ctx.used:
+        ctx.used.add(name)
+        ctx.fps.append(obj(name, [], [shape("Earth", "Sphere", (0, 0, 0), (2.4, 1.0, 2.2),
+                                            color)], active=False,
+                           position=(at[0], at[1], at[2]), scale=(1, 0.4, 1)))
+    return ctx.path(name)
+
+
+def scoop(at, guide=None, pile_color="#7A5533", say=None):
+    """Scoop: the bucket's lip (and nothing else) reaches into the pile; the control panel comes
+    back as the scoop ends. `guide` = a hint image of the overlay that shows the joystick as
+    the excavator first nears the pile."""
+    def make(ctx):
+        text = say or "Scoop the earth."
+        fp = ctx.name(f"FP{ctx.k}")
+        zone = obj("ScoopZone", [trigger((3, 2.5, 3), (0, 0, 0)),
+                                 {"type": "ExcavateDirtPile", "pileType": "pick"}],
+                   position=(0, 1.0, 0))
+        zone["layer"] = PILE
+        kids = [shape("Pile", "Sphere", (0, 0, 0), (3.6, 2.2, 3.4), pile_color),
+                shape("Top", "Sphere", (0.4, 0.8, 0.2), (2.0, 1.2, 1.8), "#8B6B4A"),
+                zone, arrow(ORANGE)]
+        comps = []
+        if guide:
+            kids.append(obj("Guide", [trigger((10, 3, 10)),
+                                      {"type": "ExcavatorGuide", "joyStickAnim": guide,
+                                       "selfCollider": ctx.path(fp, "Guide")}]))
+        ctx.fps.append(_fp(ctx, fp, comps, kids, at, say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def tip(at, heap_at, heap="Heap", y=1.2, say=None):
+    """Tip: the loaded bucket's lip reaches the drop place; the heap grows (0.2 a tip, 0.5 s
+    later). Tips of a level onto the same `heap` grow one heap."""
+    def make(ctx):
+        text = say or "Tip it out."
+        fp = ctx.name(f"FP{ctx.k}")
+        heap_path = _heap(ctx, heap, heap_at)
+        zone = obj("TipZone", [trigger((3, 2.5, 3), (0, 0, 0)),
+                               {"type": "ExcavateDirtPile", "pileType": "drop",
+                                "dropPile": heap_path}], position=(0, y, 0))
+        zone["layer"] = PILE
+        ctx.leave([shape("TippedEarth", "Sphere", heap_at, (2.4, 1.0, 2.2), "#7A5533")])
+        ctx.fps.append(_fp(ctx, fp, [], [zone, shape("Mark", "Plane", (0, 0.04, 0),
+                                                     (0.3, 1, 0.3), "#5BD66B", shadows=False),
+                                         arrow("#5BD66B")], at, say=text, color="#5BD66B"))
         ctx.objective(ctx.path(fp), text)
     return make
 

@@ -293,13 +293,13 @@ def levels():
                   (HX + 12, 12, HZ - 14), (HX, 6, HZ)), say="Touch the roof with the hook.")]),
         L("Painter", cam=sm(8, 4), spawn=(0, 4, 0), text="Paint the three walls, then pick a "
           "sofa!", objectives=[
-              paint((HX, HZ - 6.5), 0, [box("FrontPaint", (HX, 1.25, HZ - 4.05),
-                                            (9.2, 2.4, 0.05), "#E8D5B0")], "#F4A261", 1, 3,
-                    (HX - 2, HZ - 5)),
-              paint((HX - 7.5, HZ), 90, [box("LeftPaint", (HX - 4.85, 1.25, HZ),
-                                              (0.05, 2.4, 7), "#E8D5B0")], "#8ECAE6", 2, 3,
+              paint((HX - 9, HZ - 3), 90, [box("LeftPaint", (HX - 4.85, 1.25, HZ),
+                                              (0.05, 2.4, 7), "#E8D5B0")], "#8ECAE6", 1, 3,
                     (HX - 6, HZ)),
-              paint((HX + 7.5, HZ), -90, [box("RightPaint", (HX + 4.85, 1.25, HZ),
+              paint((HX, HZ - 8), 0, [box("FrontPaint", (HX, 1.25, HZ - 4.05),
+                                            (9.2, 2.4, 0.05), "#E8D5B0")], "#F4A261", 2, 3,
+                    (HX - 2, HZ - 5)),
+              paint((HX + 9, HZ - 3), -90, [box("RightPaint", (HX + 4.85, 1.25, HZ),
                                                (0.05, 2.4, 7), "#E8D5B0")], "#B5E48C", 3, 3,
                     (HX + 6, HZ)),
               interior((HX, HZ), [("RED", sofa("SofaRed", RED)), ("BLUE", sofa("SofaBlue", BLUE)),
@@ -310,10 +310,10 @@ def levels():
               fence((HX - 9, HZ - 1.6), 0, "Wood", garden_fence("L"), 18),
               fence((HX + 9, HZ - 1.6), 0, "Wood", garden_fence("R"), 18,
                     hide_on_done=[TRUCK + "/FenceLoad"]),
-              park_block((HX - 4, 2), 0, (HX + 3, 9, 2), (HX, 0, 11),
+              park_block((HX + 12, HZ + 9), 0, (HX + 14, 9, HZ + 3), (HX + 10, 0, HZ + 14),
                          say="Park at the garden gate."),
-              taps([stone(i, HX + 4 + (i % 2) * 1.4, 4 + (i // 2) * 1.2) for i in range(4)],
-                   [stone(i, HX, 8 + 2 * i) for i in range(4)])]),
+              taps([stone(i, HX + 13 + (i % 2) * 1.4, HZ + 14 + (i // 2) * 1.2) for i in range(4)],
+                   [stone(i, HX + 8, HZ + 11 + 1.6 * i) for i in range(4)])]),
         L("FamilyCar", cam=car(6, 2.5), text="The house is ready! Bring the family home and "
           "watch the party!", extra=balloon_line(), objectives=[
               park_last((HX, 10), 0, (3, 3, 4), (ribbon(), family(), [
