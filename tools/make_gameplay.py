@@ -480,12 +480,9 @@ def vehicle(slot, index):
             edge["layer"] = TOOL
             adds.append(edge)
     if slot == "CementMachine":
-        adds.append(obj("Chute", [], [shape("Pour", "Cylinder", (0, 1.0, -3.4), (0.5, 0.6, 0.5),
-                                            "#9E9E96", shadows=False)], active=False))
-        inst["components"] = [{"type": "CementMachineWorking",
-                               "cementParticles": path + "/Chute", "cementBtn":
-                               "Canvas/Controls/PourButton",
-                               "transformSound": "synth:hydraulic_whine"}]
+        # The mixer pours with the scene's Pour button.
+        overrides.append({"path": "", "type": "CementMachineWorking",
+                          "fields": {"cementBtn": "Canvas/Controls/PourButton"}})
     if slot == "Floor_Grinder":
         overrides.append({"path": "GrinderDrum", "components": [
             {"type": "FloorTexture", "textureCount": "Canvas/WorkBar",

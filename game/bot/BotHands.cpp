@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TouchButton.h"
 
 namespace game {
 
@@ -20,7 +21,12 @@ bool BotHands::ScreenCentre(const bs::GameObject* control, bs::Vector2& out) {
 }
 
 bool BotHands::Hold(Finger finger, bs::GameObject* control) {
-  if (holding(finger, control)) return true;
+  if (holding(finger, control)) {
+    // A hold button that lost its press (a card shown over the screen takes the finger) is
+    // pressed again, as a child would.
+    auto* button = control->GetComponent<bs::TouchButton>();
+    if (!button || button->isHeld()) return true;
+  }
   bs::Vector2 at;
   if (!ScreenCentre(control, at)) {
     Lift(finger);

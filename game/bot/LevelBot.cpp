@@ -310,6 +310,11 @@ float LevelBot::EstimatePlan(const Level_Data& rec) const {
     } else if (fp->GetComponentInChildren<DropOffItem>(true)) {
       delay = 6;
     }
+    // A counted job (tiles, dig cells) drives every lane: a second a cell, the turns included.
+    int cells = 0;
+    for (bs::Transform* c : fp->transform()->children())
+      if (c->gameObject()->CompareTag("Texture") || c->gameObject()->CompareTag("Digged")) ++cells;
+    delay += static_cast<float>(cells);
     bs::Vector3 there = fp->transform()->position();
     plan += delay + std::max(kPlanLeastDrive, Ground(at, there) / kPlanSpeed);
     at = there;
