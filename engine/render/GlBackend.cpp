@@ -596,6 +596,12 @@ class GlBackend final : public RenderBackend {
     programs_->driverId = str(GL_VENDOR) + "|" + str(GL_RENDERER) + "|" + str(GL_VERSION);
     g_programs = programs_.get();
     cachePath_ = DataDir::File(ShaderCacheFile::kFileName);
+    if (files::Exists(cachePath_) && !files::IsRegularFile(cachePath_)) {
+      // A pipe or folder in its place is not ours: said once, left alone, never written over.
+      Log::Warning("Shader cache " + cachePath_ + " is not a regular file; it is left alone");
+      cachePath_.clear();
+      return;
+    }
     if (!files::IsRegularFile(cachePath_)) return;
     std::string bytes, error;
     if (!files::ReadAll(cachePath_, ShaderCacheFile::kMaxFileBytes, bytes, error)) {

@@ -40,8 +40,10 @@ void ScheduledNotifications::Load() {
 void ScheduledNotifications::Save() {
   std::string error;
   if (schedule_.entries.empty() && !files::Exists(file_)) return;
-  // A second copy of the game leaves the reminders of the first alone.
+  // A second copy of the game leaves the reminders of the first alone, and a pipe or folder in
+  // the file's place (refused when it was read) is not ours to replace.
   if (!DataDir::MayWrite(file_)) return;
+  if (files::Exists(file_) && !files::IsRegularFile(file_)) return;
   if (!files::WriteAtomically(file_, WriteNotificationSchedule(schedule_), error))
     Log::Warning("Notifications: cannot keep the schedule in " + file_ + ": " + error);
 }

@@ -1,8 +1,10 @@
 // Compiled shader programs kept in the data folder: read back at the next start, and a stale or
 // damaged cache never stops the game from drawing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/data/SceneFile.h"
@@ -153,6 +155,21 @@ TEST_F(ShaderCacheGl, ADamagedOrForeignCacheIsCompiledAroundAndWrittenAfresh) {
     EXPECT_TRUE(ShaderCacheFile::Decode(test::ReadFileBytes(CacheFile()), id, again, &why)) << why;
     EXPECT_FALSE(again.empty());
   }
+  Restart();
+}
+
+TEST_F(ShaderCacheGl, APipeInTheCachesPlaceIsLeftAloneAndTheGameDraws) {
+  ASSERT_TRUE(Shot("shader_cache_pipe_before.png"));
+  engine.reset();
+  std::filesystem::remove(CacheFile());
+  ASSERT_EQ(::mkfifo(CacheFile().c_str(), 0600), 0);
+  Restart();
+  EXPECT_TRUE(Shot("shader_cache_pipe.png"));
+  EXPECT_EQ(log->Count("is not a regular file"), 1);
+  engine.reset();  // the end of the run writes nothing over it
+  struct stat st;
+  ASSERT_EQ(::lstat(CacheFile().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
   Restart();
 }
 

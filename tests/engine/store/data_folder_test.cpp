@@ -204,6 +204,9 @@ TEST(DataFolderFiles, APipeInPlaceOfAFileIsRefusedAndNeverWaitedOn) {
       bs::Analytics::ProgressionEvent(bs::ProgressionStatus::Start, "x");
       bs::Analytics::ProgressionEvent(bs::ProgressionStatus::Start, "y");
       bs::ScheduledNotifications n(dir.File("notifications.json"), nullptr);
+      n.CancelAll();  // writes the schedule back
+      PlayerPrefs::SetInt("a", 1);
+      PlayerPrefs::Save();
       // The reader that reached the pipe said why, once.
       if (std::string(name) != DataDir::kLogFile && log.Count("not a regular file") != 1)
         std::exit(4);
