@@ -51,6 +51,7 @@ int SceneManager::BuildIndexOf(const std::string& name) {
 bool SceneManager::LoadScene(const std::string& name) {
   int i = BuildIndexOf(name);
   if (i < 0) {
+    Engine::Get().CountFailedLoad();
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
     return false;
   }
@@ -65,6 +66,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   int i = BuildIndexOf(name);
   auto op = std::make_shared<AsyncOperation>();
   if (i < 0) {
+    Engine::Get().CountFailedLoad();
     Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build list");
     op->failed_ = true;
     op->done_ = true;
@@ -85,6 +87,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 
 Scene& SceneManager::GetActiveScene() {
   return Engine::Get().activeScene();
+}
+
+int SceneManager::failedLoads() {
+  return Engine::Get().failedLoads();
 }
 
 // --- Engine ---------------------------------------------------------------------------------
@@ -661,6 +667,7 @@ void Engine::Quit() {
 
 bool Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
   if (buildIndex < 0 || buildIndex >= SceneManager::sceneCountInBuildSettings()) {
+    ++failedLoads_;
     Log::Error("Scene with build index " + std::to_string(buildIndex) +
                " couldn't be loaded because it is not in the build list");
     return false;
@@ -726,6 +733,7 @@ bool Engine::BuildScene(Scene* scene, int buildIndex) {
 
 bool Engine::LoadSceneNow(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= SceneManager::sceneCountInBuildSettings()) {
+    ++failedLoads_;
     Log::Error("Scene with build index " + std::to_string(buildIndex) +
                " couldn't be loaded because it is not in the build list");
     return false;
@@ -742,10 +750,14 @@ bool Engine::LoadSceneNow(int buildIndex) {
                                  [old](const std::unique_ptr<Scene>& p) { return p.get() == old; }),
                   scenes_.end());
     bool ok = e.build ? e.build(*s) : true;
-    if (!ok) Log::Error("Scene '" + e.name + "' couldn't be built");
+    if (!ok) {
+      ++failedLoads_;
+      Log::Error("Scene '" + e.name + "' couldn't be built");
+    }
     return ok;
   }
   if (!BuildScene(s, buildIndex)) {
+    ++failedLoads_;
     DiscardScene(s);
     return false;
   }
@@ -767,6 +779,7 @@ void Engine::ProcessSceneLoads() {
       // First frame: build the new scene's objects beside the old scene, not yet active.
       Scene* s = NewScene(e.name, p.buildIndex);
       if (!BuildScene(s, p.buildIndex)) {
+        ++failedLoads_;
         DiscardScene(s);
         p.op->failed_ = true;
         p.op->done_ = true;

@@ -125,6 +125,8 @@ class Engine {
   bool RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op);
   // Loads a build-list scene now (tests and start-up); false when it failed to load.
   bool LoadSceneNow(int buildIndex);
+  int failedLoads() const { return failedLoads_; }
+  void CountFailedLoad() { ++failedLoads_; }
   // A template loaded from a prefab file under content/, cached for the process.
   GameObject* LoadPrefab(const std::string& file);
 
@@ -196,6 +198,7 @@ class Engine {
   bool quitRequested_ = false;
   bool applicationPaused_ = false;
   bool tearingDown_ = false;
+  int failedLoads_ = 0;
   bool needsCompaction_ = false;
   float smoothDelta_ = 0;
 };

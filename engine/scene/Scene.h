@@ -66,6 +66,10 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   static Scene& GetActiveScene();
+  // How many scene loads have failed in this engine (a broken or missing scene file, a scene
+  // not in the build list). A screen that asked for a load and is still there a frame later
+  // compares it with the count before its request to know that the load failed.
+  static int failedLoads();
 };
 
 }  // namespace bs

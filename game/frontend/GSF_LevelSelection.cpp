@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SaveData.h"
+#include "game/core/SceneLoads.h"
 #include "game/frontend/ScreenHelpers.h"
 
 namespace game {
@@ -251,12 +252,17 @@ void GSF_LevelSelection::BackBtn() {
 bs::Routine GSF_LevelSelection::LevelStart() {
   SetShown(LoadingScreen, true);
   co_await bs::WaitForSecondsRealtime(7.0f);
-  bs::SceneManager::LoadScene(SceneName(NextScene));
+  SceneRequest load = SceneRequest::Named(SceneName(NextScene));
+  co_await bs::NextFrame();
+  // The level did not load: the panels are back, to choose again.
+  if (load.Failed()) SetShown(LoadingScreen, false);
 }
 
 bs::Routine GSF_LevelSelection::LoadScene() {
   co_await bs::WaitForSecondsRealtime(7.0f);
-  bs::SceneManager::LoadScene(SceneName(PreviousScene));
+  SceneRequest load = SceneRequest::Named(SceneName(PreviousScene));
+  co_await bs::NextFrame();
+  if (load.Failed()) SetShown(LoadingScreen, false);
 }
 
 BS_REGISTER_COMPONENT(GSF_LevelSelection) {

@@ -7,6 +7,7 @@
 #include "game/core/GameInit.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SaveData.h"
+#include "game/core/SceneLoads.h"
 #include "game/core/VoicePlayer.h"
 #include "game/frontend/BuildSettings.h"
 #include "game/frontend/ParentGate.h"
@@ -67,7 +68,10 @@ void GSF_MainMenu::OpenGarage() {
 bs::Routine GSF_MainMenu::LoadScene() {
   SetShown(LoadingScreen, true);
   co_await bs::WaitForSecondsRealtime(7.0f);
-  bs::SceneManager::LoadScene(SceneName(NextScene));
+  SceneRequest load = SceneRequest::Named(SceneName(NextScene));
+  co_await bs::NextFrame();
+  // The level choice did not load: the menu is back.
+  if (load.Failed()) SetShown(LoadingScreen, false);
 }
 
 void GSF_MainMenu::ShowRateUs() {

@@ -114,6 +114,11 @@ bs::Routine GSF_PlayerSelection::LevelStart() {
   // The wait reads the member rather than capturing the shared pointer: g++ 12 destroys a
   // temporary awaiter's captures twice, which would drop the load's last reference early.
   co_await bs::WaitUntil([this] { return !async_ || async_->isDone(); });
+  if (async_ && async_->failed()) {
+    // The level did not load: the vehicles are back, and PLAY may be pressed again.
+    async_.reset();
+    SetShown(Selection_UI.LoadingScreen, false);
+  }
 }
 
 BS_REGISTER_RECORD(PlayerAttributes) {

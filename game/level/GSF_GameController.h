@@ -157,6 +157,9 @@ class GSF_GameController : public bs::Behaviour, public LevelReports {
   bs::Routine LoadScene_Retry();
   bs::Routine LoadScene();
   bs::Routine LoadScene_mainmenu();
+  // The scene a loading wait asked for did not load: the loading screen goes, game time and
+  // sound run again, and the panel the child came from is there to choose again.
+  void BackFromFailedLoad();
 
   // The record of the level being played on the selected site; null for a site outside 0 to
   // 8 or a level the site's table does not hold.

@@ -12,6 +12,7 @@
 #include "game/core/AdHook.h"
 #include "game/core/BackKey.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneLoads.h"
 #include "game/core/VoicePlayer.h"
 #include "game/frontend/SettingsScreen.h"
 #include "game/level/GSF_GameController.h"
@@ -239,20 +240,37 @@ void GSF_GameController::Click_Sky(int i) {
 bs::Routine GSF_GameController::LoadScene_Retry() {
   Show(LoadingScreen, true);
   co_await bs::WaitForSecondsRealtime(kLoadingWaitSeconds);
-  bs::SceneManager::LoadScene(bs::SceneManager::GetActiveScene().buildIndex());
+  SceneRequest load = SceneRequest::Index(bs::SceneManager::GetActiveScene().buildIndex());
+  co_await bs::NextFrame();
+  if (load.Failed()) BackFromFailedLoad();
 }
 
 bs::Routine GSF_GameController::LoadScene() {
   ShowInterstitial();
   Show(LoadingScreen, true);
   co_await bs::WaitForSecondsRealtime(kLoadingWaitSeconds);
-  bs::SceneManager::LoadScene(SceneName(NextScene));
+  SceneRequest load = SceneRequest::Named(SceneName(NextScene));
+  co_await bs::NextFrame();
+  if (load.Failed()) {
+    // The next level was never entered: retry plays the one that was won, not the next.
+    GameManager::Instance().CurrentLevel = Current;
+    BackFromFailedLoad();
+  }
 }
 
 bs::Routine GSF_GameController::LoadScene_mainmenu() {
   Show(LoadingScreen, true);
   co_await bs::WaitForSecondsRealtime(kLoadingWaitSeconds);
-  bs::SceneManager::LoadScene(SceneName(PreviousScene));
+  SceneRequest load = SceneRequest::Named(SceneName(PreviousScene));
+  co_await bs::NextFrame();
+  if (load.Failed()) BackFromFailedLoad();
+}
+
+void GSF_GameController::BackFromFailedLoad() {
+  Show(LoadingScreen, false);
+  bs::Time::SetTimeScale(1);
+  bs::AudioListener::pause = false;
+  bs::Log::Warning("The screen asked for could not be opened; the level's buttons are back");
 }
 
 }  // namespace game

@@ -391,3 +391,72 @@ TEST_F(ScreensTest, TheScreensAskTheAdFacadeWhenThereIsOne) {
 
 }  // namespace
 }  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+// The fixture's build list with one scene's file gone missing.
+void BreakScene(const std::string& name) {
+  std::vector<bs::SceneEntry> list = bs::SceneManager::buildList();
+  for (auto& e : list)
+    if (e.name == name) {
+      e.file = "scenes/NoSuchScene.json";
+      e.build = nullptr;
+    }
+  bs::SceneManager::SetBuildList(list);
+}
+
+}  // namespace
+
+// A load behind the loading screen that fails leaves the child on the level's own buttons
+// with the game running, never on the loading screen for good with time frozen.
+TEST_F(ScreensTest, AFailedLoadAfterTheLoadingWaitBringsTheLevelsButtonsBack) {
+  struct Case {
+    const char* name;
+    const char* broken;  // the scene whose file is missing
+    bool win;
+    const char* button;
+  };
+  const Case cases[] = {
+      {"menu after a loss", "MainMenu", false, "Canvas/LevelFailed/MenuButton"},
+      {"retry after a loss", "GamePlay", false, "Canvas/LevelFailed/RetryButton"},
+      {"next level after a win", "GamePlay", true, "Canvas/LevelComplete/NextButton"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    InstallFixtureBuildList();
+    GameManager::ResetForTests();
+    GSF_GameController* c = StartLevel(0, 3);
+    ASSERT_NE(c, nullptr);
+    if (k.win) {
+      for (int i = 0; i < 3; ++i) GameManager::Instance().TaskComplete();
+      Run(6);
+    } else {
+      GameManager::Instance().GameLoose();
+      Run(c->DelayTime + 0.1);
+    }
+    ASSERT_EQ(bs::Time::timeScale(), 0.0f);
+    bs::AudioListener::pause = true;  // as the outcome's pause of sound leaves it
+    const bs::ObjectId before = c->id();
+    BreakScene(k.broken);
+    bs::LogCapture log;
+    Press(Obj(k.button));
+    Run(6.9);
+    EXPECT_TRUE(Active("Canvas/LoadingScreen"));
+    EXPECT_EQ(bs::Time::timeScale(), 0.0f) << "the wait itself runs on real time";
+    Run(0.3);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_EQ(Controller()->id(), before) << "the level's scene stays";
+    EXPECT_TRUE(log.Contains(bs::LogLevel::Error, "couldn't be loaded"));
+    EXPECT_FALSE(Active("Canvas/LoadingScreen"));
+    EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(bs::AudioListener::pause);
+    EXPECT_TRUE(Active(k.win ? "Canvas/LevelComplete" : "Canvas/LevelFailed"))
+        << "the panel the child came from is there to choose again";
+    EXPECT_EQ(GameManager::Instance().CurrentLevel, 3) << "a level never entered is not current";
+    bs::Time::SetTimeScale(1);
+    bs::AudioListener::pause = false;
+  }
+}
+
+}  // namespace leveltest
