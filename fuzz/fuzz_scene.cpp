@@ -1,19 +1,21 @@
-// The scene file loader on arbitrary text: never crashes, and a failed load leaves nothing
-// behind.
+// The scene file loader on arbitrary text, with every component type of the engine and the game
+// registered, as the game has them: never crashes, and a failed load leaves nothing behind.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "engine/EngineTypes.h"
 #include "engine/data/SceneFile.h"
-#include "engine/data/Types.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/GameTypes.h"
 
 namespace {
 bs::Engine& TheEngine() {
   static bs::Engine* engine = [] {
     bs::Log::SetEchoToStderr(false);
-    bs::RegisterDataTypes();
+    bs::RegisterEngineTypes();
+    game::RegisterGameTypes();
     return new bs::Engine();
   }();
   return *engine;
