@@ -11,6 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -78,6 +83,52 @@ void BM_HouseLevelFrameDriving(benchmark::State& state) {
   bs::Input::ClearAxisOverride("Horizontal");
 }
 BENCHMARK(BM_HouseLevelFrameDriving)->Unit(benchmark::kMicrosecond);
+
+// The yard drawn offscreen at 1280x720 from the overview, as the models ship (argument 1) and
+// with their generated meshes and ground textures swapped back for plain primitives
+// (argument 0): what the livelier look costs a software-rendered frame.
+void BM_YardRenderedFrame(benchmark::State& state) {
+  Quiet();
+  bs::EngineOptions o;
+  o.headless = false;
+  o.offscreen = true;
+  o.windowWidth = 1280;
+  o.windowHeight = 720;
+  bs::Engine engine(o);
+  auto& render = engine.GetSystem<bs::RenderSystem>();
+  if (render.isNull()) {
+    state.SkipWithError("no GL context");
+    return;
+  }
+  bs::SceneManager::SetBuildList({{"Yard", "scenes/Yard.json", nullptr}});
+  engine.LoadSceneNow(0);
+  engine.Step(1.0 / 60);
+  if (state.range(0) == 0) {
+    for (bs::GameObject* go : engine.AllGameObjects(true)) {
+      for (auto* mf : go->GetComponents<bs::MeshFilter>()) {
+        const auto& m = mf->sharedMesh();
+        if (!m || m->name.rfind("meshes/", 0) != 0) continue;
+        const bool box = m->name.find("box") != std::string::npos;
+        mf->mesh = bs::Mesh::Primitive(box ? bs::PrimitiveType::Box : bs::PrimitiveType::Cylinder);
+      }
+      for (auto* r : go->GetComponents<bs::MeshRenderer>()) {
+        const auto& mat = r->sharedMaterial();
+        if (mat && mat->mainTexture && mat->mainTexture->name.rfind("textures/crawler", 0) != 0)
+          mat->mainTexture = nullptr;
+      }
+    }
+  }
+  if (bs::GameObject* rig = bs::GameObject::Find("Cameras/Cam_Crane")) rig->SetActive(true);
+  for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60);
+  for (auto _ : state) {
+    render.RequestCapture();
+    engine.Step(1.0 / 60);
+    benchmark::DoNotOptimize(render.TakeCapture());
+  }
+  state.counters["drawCalls"] = render.stats().drawCalls;
+  state.counters["triangles"] = render.stats().triangles;
+}
+BENCHMARK(BM_YardRenderedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
