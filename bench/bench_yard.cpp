@@ -84,6 +84,17 @@ void BM_HouseLevelFrameDriving(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseLevelFrameDriving)->Unit(benchmark::kMicrosecond);
 
+// A texture's mean colour: the flat paint a plain model would have worn in its place.
+bs::Color AverageColour(const bs::Texture2D& t) {
+  double sum[3] = {0, 0, 0};
+  const size_t n = t.rgba.size() / 4;
+  for (size_t i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) sum[k] += t.rgba[4 * i + k];
+  if (n == 0) return bs::Color(1, 1, 1, 1);
+  return bs::Color(static_cast<float>(sum[0] / n / 255), static_cast<float>(sum[1] / n / 255),
+                   static_cast<float>(sum[2] / n / 255), 1);
+}
+
 // The yard drawn offscreen at 1280x720 from the overview, as the models ship (argument 1) and
 // with their generated meshes and ground textures swapped back for plain primitives
 // (argument 0): what the livelier look costs a software-rendered frame.
@@ -113,8 +124,10 @@ void BM_YardRenderedFrame(benchmark::State& state) {
       }
       for (auto* r : go->GetComponents<bs::MeshRenderer>()) {
         const auto& mat = r->sharedMaterial();
-        if (mat && mat->mainTexture && mat->mainTexture->name.rfind("textures/crawler", 0) != 0)
+        if (mat && mat->mainTexture && mat->mainTexture->name.rfind("textures/crawler", 0) != 0) {
+          mat->color = AverageColour(*mat->mainTexture);
           mat->mainTexture = nullptr;
+        }
       }
     }
   }

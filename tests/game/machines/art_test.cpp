@@ -24,6 +24,17 @@ namespace {
 
 using namespace bs;
 
+// A texture's mean colour: the flat paint a plain model would have worn in its place.
+Color AverageColour(const Texture2D& t) {
+  double sum[3] = {0, 0, 0};
+  const size_t n = t.rgba.size() / 4;
+  for (size_t i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k) sum[k] += t.rgba[4 * i + k];
+  if (n == 0) return Color(1, 1, 1, 1);
+  return Color(static_cast<float>(sum[0] / n / 255), static_cast<float>(sum[1] / n / 255),
+               static_cast<float>(sum[2] / n / 255), 1);
+}
+
 class YardArt : public ::testing::Test {
  protected:
   static constexpr int kW = 640, kH = 400;
@@ -63,8 +74,10 @@ class YardArt : public ::testing::Test {
       }
       for (MeshRenderer* r : go->GetComponents<MeshRenderer>()) {
         const auto& mat = r->sharedMaterial();
-        if (mat && mat->mainTexture && mat->mainTexture->name.rfind("textures/crawler", 0) != 0)
+        if (mat && mat->mainTexture && mat->mainTexture->name.rfind("textures/crawler", 0) != 0) {
+          mat->color = AverageColour(*mat->mainTexture);
           mat->mainTexture = nullptr;
+        }
       }
     }
   }
