@@ -469,11 +469,8 @@ bool LevelBot::PlayObjective(int k) {
     }
   } else if (auto* patch = Under<PatchReplacement>(fp)) {
     ok = DriveInto(k, PartTagged("Player"), patch->gameObject(), 0, 0.5f);
-  } else if (auto* mixer =
-                 Vehicle() ? Vehicle()->GetComponentInChildren<CementMachineWorking>() : nullptr;
-             mixer && mixer->cementBtn) {
-    ok = PressWhenShown(k, mixer->cementBtn.Get(),
-                        CementMachineWorking::kSpinUp + CementMachineWorking::kPour + 1);
+  } else if (GameObject* pour = PourButton(*rec)) {
+    ok = PressWhenShown(k, pour, CementMachineWorking::kSpinUp + CementMachineWorking::kPour + 1);
   } else {
     Fail(which + " (" + fp->name() + "): the bot does not know this kind of job yet");
     return false;
@@ -670,6 +667,17 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
         return false;
       },
       deadline_ - clock_, which + ": not every cell was driven over");
+}
+
+GameObject* LevelBot::PourButton(const Level_Data& rec) const {
+  // The mixer's Pour button: the one its parking spot shows, or the mixer's own.
+  if (GameObject* level = rec.LevelObject.Get())
+    for (ParkingPoint* p : level->GetComponentsInChildren<ParkingPoint>(true))
+      if (p->isCementMachine && p->cementMachineBtn) return p->cementMachineBtn.Get();
+  if (GameObject* v = Vehicle())
+    if (auto* mixer = v->GetComponentInChildren<CementMachineWorking>(true))
+      return mixer->cementBtn.Get();
+  return nullptr;
 }
 
 bool LevelBot::TapTool(const std::string& name) {

@@ -90,6 +90,7 @@ class LevelBot {
                     float maxSpeed);
   bool Scoop(int k, bs::GameObject* pile);
   bool TapTool(const std::string& name);
+  bs::GameObject* PourButton(const Level_Data& rec) const;
   bool Tutorial(int k, class GameTutorial* tut);
   bool Interior(int k, class InteriorSelection* sel);
   bool Taps(int k, bs::GameObject* fp);
