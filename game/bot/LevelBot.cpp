@@ -99,6 +99,19 @@ std::vector<GameObject*> TaggedUnder(GameObject* fp, std::initializer_list<const
   return out;
 }
 
+// The cells and tiles of a counted job under a finish point, shown or not: each is a drive.
+int CountedCells(GameObject* fp) {
+  int n = 0;
+  std::vector<Transform*> stack{fp->transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    if (t->gameObject()->CompareTag("Texture") || t->gameObject()->CompareTag("Digged")) ++n;
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+  return n;
+}
+
 bool ColliderLive(GameObject* go) {
   bs::Collider* c = go ? go->GetComponent<bs::Collider>() : nullptr;
   return c && c->enabled() && go->activeInHierarchy();
@@ -200,7 +213,9 @@ bool LevelBot::Frame() {
     if (dropsInAction_ > 1)
       Fail("one action completed " + std::to_string(dropsInAction_) + " objectives");
   }
-  if (clock_ > deadline_)
+  // The level's length is counted in game time (an ad card holds it); a level whose game time
+  // stands still is cut off on the bot's own clock.
+  if (bs::Time::time() - startTime_ > deadline_ || clock_ > 2 * deadline_ + 60)
     Fail((doing_.empty() ? std::string("the level did not end") : doing_) +
          " within three times the level's planned length (" +
          std::to_string(static_cast<int>(report_.plannedSeconds)) + " s planned)");
@@ -298,7 +313,7 @@ float LevelBot::EstimatePlan(const Level_Data& rec) const {
   for (const Objectives_Info& o : rec.Objectives) {
     GameObject* fp = o.FinishPoint.Get();
     if (!fp) continue;
-    float delay = 2.0f;
+    float delay = 2.0f + 1.5f * static_cast<float>(CountedCells(fp));
     if (auto* p = fp->GetComponentInChildren<ParkingPoint>(true); p && p->last_Level) {
       delay = 1.5f + 3 + 1;
       for (float t : p->animTime) delay += t + 2;
@@ -566,7 +581,7 @@ bool LevelBot::CraneInto(int k, bs::Transform* part, GameObject* target, float c
         }
         return false;
       },
-      deadline_ - clock_, which + " (" + target->name() + ") was not reached by the hook");
+      Remaining(), which + " (" + target->name() + ") was not reached by the hook");
 }
 
 bool LevelBot::DriveInto(int k, bs::Transform* part, GameObject* target, float maxSpeed,
@@ -582,7 +597,7 @@ bool LevelBot::DriveInto(int k, bs::Transform* part, GameObject* target, float m
   goal.arrive = ArriveRadius(target);
   driver_.Reset();
   double arrivedAt = -1;
-  const double limit = deadline_ - clock_;
+  const double limit = Remaining();
   return Until(
       [&] {
         if (report_.objectivesDone > k) return true;
@@ -666,7 +681,7 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
         driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
         return false;
       },
-      deadline_ - clock_, which + ": not every cell was driven over");
+      Remaining(), which + ": not every cell was driven over");
 }
 
 GameObject* LevelBot::PourButton(const Level_Data& rec) const {
@@ -754,7 +769,7 @@ bool LevelBot::Scoop(int k, GameObject* pile) {
         }
         return false;
       },
-      deadline_ - clock_, which + " (" + pile->name() + ") was not reached by the bucket");
+      Remaining(), which + " (" + pile->name() + ") was not reached by the bucket");
 }
 
 bool LevelBot::PressWhenShown(int k, GameObject* button, double seconds) {
@@ -868,7 +883,7 @@ bool LevelBot::Paint(int k, Painter* painter) {
             Steer(v, b, goal);
             return false;
           },
-          deadline_ - clock_, which + ": the Paint button never came up"))
+          Remaining(), which + ": the Paint button never came up"))
     return false;
   driver_.Stop(hands_);
   hands_.Tap(button);

@@ -75,6 +75,8 @@ class LevelBot {
   template <class F>
   bool Until(F done, double seconds, const std::string& what);
   void Fail(const std::string& why);
+  // Bot time left before the level is cut off whatever its game clock says.
+  double Remaining() const { return 2 * deadline_ + 60 - clock_; }
 
   bool CloseInstructionBox();
   bool WaitForControls();
