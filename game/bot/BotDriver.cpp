@@ -75,6 +75,7 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
   if (vehicle != vehicle_) {
     vehicle_ = vehicle;
     headingSign_ = 1;
+    calibrated_ = false;
     havePrev_ = haveMark_ = false;
   }
   bs::Transform* body = vehicle->transform();
@@ -97,6 +98,7 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
     bs::Vector3 moved = here - mark_;
     if (std::sqrt(moved.x * moved.x + moved.z * moved.z) > 0.5f) {
       headingSign_ = bs::Vector3::Dot(moved, body->forward()) >= 0 ? 1.0f : -1.0f;
+      calibrated_ = true;
       mark_ = here;
     }
   } else {
@@ -135,6 +137,26 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
     turn = backOffTurn_ > 0 ? buttons.right : buttons.left;
     if (backOffLeft_ <= 0) gear_ = Gear::Forward;
   } else {
+    if (turnsOnSpot_ && !goal.reverse) {
+      pedal = std::abs(angle) < 20.0f ? buttons.forward : nullptr;
+      if (angle > kDeadBand) turn = buttons.right;
+      if (angle < -kDeadBand) turn = buttons.left;
+      if (goal.maxSpeed > 0 && speed > goal.maxSpeed) pedal = nullptr;
+      // Until the front is known, drive a little to find it.
+      if (!calibrated_) {
+        pedal = buttons.forward;
+        turn = nullptr;
+      }
+      if (pedal)
+        hands.Hold(BotHands::kThrottle, pedal);
+      else
+        hands.Lift(BotHands::kThrottle);
+      if (turn)
+        hands.Hold(BotHands::kSteer, turn);
+      else
+        hands.Lift(BotHands::kSteer);
+      return;
+    }
     if (goal.reverse) {
       // Backing onto the goal: the same as forward with the tail for a nose. Steering while
       // reversing swings the tail the other way; a goal too far round for that is met by

@@ -47,12 +47,17 @@ class BotDriver {
   // The part is within `arrive` of the target (horizontal distance).
   static bool Arrived(bs::GameObject* vehicle, const DriveGoal& goal);
 
+  // Machines that turn on the spot (the grinder, the painter) are turned to face the goal
+  // before they drive to it: they would circle a close goal for ever.
+  void SetTurnsOnSpot(bool on) { turnsOnSpot_ = on; }
+
   int backOffs() const { return backOffs_; }
   void Reset();
 
  private:
   enum class Gear { Forward, Reverse, BackOff };
   Gear gear_ = Gear::Forward;
+  bool turnsOnSpot_ = false;
   float stillFor_ = 0;
   float backOffLeft_ = 0;
   int backOffTurn_ = 1;
@@ -62,6 +67,7 @@ class BotDriver {
   bs::Vector3 prev_;
   const bs::GameObject* vehicle_ = nullptr;
   float headingSign_ = 1;
+  bool calibrated_ = false;
   bool haveMark_ = false;
   bs::Vector3 mark_;
 };

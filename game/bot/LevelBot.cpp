@@ -25,6 +25,7 @@
 #include "game/level/LevelModes.h"
 #include "game/level/Level_Data.h"
 #include "game/machines/CraneController.h"
+#include "game/machines/MoveMachine.h"
 #include "game/services/HouseAdView.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CementMachineWorking.h"
@@ -238,6 +239,7 @@ bool LevelBot::Until(F done, double seconds, const std::string& what) {
 }
 
 void LevelBot::Steer(GameObject* v, const DriveButtons& b, const DriveGoal& goal) {
+  driver_.SetTurnsOnSpot(v->GetComponent<MoveMachine>() != nullptr);
   const bs::Vector3 body = v->transform()->position();
   const bs::Vector3 part = goal.part ? goal.part->position() : body;
   if (v != wayVehicle_ || Ground(goal.target, wayGoal_) > 1.5f || clock_ - wayAt_ > 5.0 ||
@@ -678,7 +680,7 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
         }
         goal.target = CentreOf(current);
         goal.arrive = ArriveRadius(current);
-        driver_.Drive(v, b, goal, static_cast<float>(kFrame), hands_);
+        Steer(v, b, goal);
         return false;
       },
       Remaining(), which + ": not every cell was driven over");
