@@ -471,7 +471,7 @@ def vehicle(slot, index):
         for name in DIG_EDGES:
             edge = obj("DigEdge" + name, [
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0],
-                 "size": [1.6, 0.8, 0.6]},
+                 "size": [2.0, 1.0, 1.2]},
                 {"type": "GroundDigging", "textureCount": "Canvas/WorkBar",
                  "percentage": "Canvas/WorkBar/Text", "maxNum": 36,
                  "dirtPile": "DigHeaps/" + name, "digging": "synth:thud"},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -200,17 +201,36 @@ class SiteBot {
       Place(gc, vehicle, nullptr, Centre(fp));
       return true;
     }
-    // Tiles: the drum over each dusty tile in turn.
+    // Earth: the bucket's lip into the pile or over the drop place, the arm let down with the
+    // joystick's boom axis until the lip is inside.
+    for (const char* zoneName : {"ScoopZone", "TipZone"}) {
+      GameObject* zone = Child(fp, zoneName);
+      if (!zone) continue;
+      GameObject* lip = Part(vehicle, [](GameObject* g) { return g->name() == "Lip"; });
+      if (!lip) return false;
+      auto* trigger = zone->GetComponent<Collider>();
+      Place(gc, vehicle, lip, Centre(zone));
+      for (int i = 0; i < 400 && !done() && !trigger->bounds().Contains(Centre(lip)); ++i) {
+        VirtualInput::SetAxis("Vertical1", Centre(lip).y > Centre(zone).y ? -1.0f : 1.0f);
+        engine_.RunFrames(1, 50);
+        Place(gc, vehicle, lip, Centre(zone));
+      }
+      VirtualInput::SetAxis("Vertical1", 0.0f);
+      return true;
+    }
+    // Tiles and dig cells: the drum or the dig edge over each one in turn.
     bool any = false;
     for (int i = 0; i < fp->transform()->childCount(); ++i) {
       GameObject* tile = fp->transform()->GetChild(i)->gameObject();
-      if (!tile->CompareTag("Texture")) continue;
+      if (!tile->CompareTag("Texture") && !tile->CompareTag("Digged")) continue;
       any = true;
       auto* box = tile->GetComponent<Collider>();
       if (!box || !box->enabled()) continue;
-      GameObject* drum = Part(vehicle, [](GameObject* g) { return g->name() == "GrinderDrum"; });
+      GameObject* drum = Part(vehicle, [](GameObject* g) {
+        return g->name() == "GrinderDrum" || g->name().rfind("DigEdge", 0) == 0;
+      });
       Place(gc, vehicle, drum, Centre(tile));
-      engine_.RunFrames(35, 50);
+      engine_.RunFrames(40, 50);
       if (done()) break;
     }
     if (any) return true;

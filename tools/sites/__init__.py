@@ -113,6 +113,9 @@ PANELS = {"drive": "Canvas/Controls/SimpleControls", "crane": "Canvas/Controls/C
           "painter": "Canvas/Controls/PainterControls"}
 VEHICLE_PANEL = {"Crane": "drive", "Excavator": "excavator", "Floor_Grinder": "grinder",
                  "Painter": "painter"}
+# Vehicles seen through car_Cam; the others through mainCam or the excavator's rig.
+CAR_CAMERA_VEHICLES = {"Crane", "CementMachine", "FamilyCar", "AmbulancePlayer",
+                       "PoliceCarPlayer", "FollowMeCar", "MoonBuggy", "RoyalCar"}
 
 # The scene's own objects a site's task objects use.
 POUR_BUTTON = "Canvas/Controls/PourButton"
@@ -841,8 +844,9 @@ def interior(at, choices, cam_eye, cam_target, title="Choose one you like!", rew
     return make
 
 
-def patch(at, hole_color="#5C4A3A", say=None):
-    """Patch: drive over the hole; the old patch goes, the new one shows."""
+def patch(at, of=3, hole_color="#5C4A3A", say=None):
+    """Patch: drive over the hole; the old patch goes, the new one shows and the repair bar
+    (out of the level's `of` holes) fills by one."""
     def make(ctx):
         text = say or "Drive over the hole to fix it."
         fp = ctx.name(f"FP{ctx.k}")
@@ -852,15 +856,16 @@ def patch(at, hole_color="#5C4A3A", say=None):
                                            DARK, shadows=False)], active=False),
                 obj("Stones", [], [shape(f"Stone{i}", "Sphere", (math.cos(i) * 0.8, 0.1,
                                                                math.sin(i) * 0.8),
-                                         (0.3, 0.2, 0.3), "#A39E96") for i in range(5)],
-                    active=False),
+                                         (0.3, 0.2, 0.3), "#A39E96") for i in range(5)]),
                 arrow(ORANGE)]
         ctx.leave([shape("Patched", "Cylinder", (at[0], 0.03, at[1]), (2.6, 0.02, 2.6), DARK,
                          shadows=False)])
         ctx.fps.append(_fp(ctx, fp, [
             trigger((3, 3, 3)),
             {"type": "PatchReplacement", "existingPatch": ctx.path(fp, "Hole"),
-             "replacingPatch": ctx.path(fp, "NewPatch"), "stones": ctx.path(fp, "Stones")}],
+             "replacingPatch": ctx.path(fp, "NewPatch"), "stones": ctx.path(fp, "Stones"),
+             "missionCompletionBar": WORK_BAR, "missionCompletionMaxValue": of},
+            relay(on=[show(WORK_BAR, True)], off=[show(WORK_BAR, False)])],
             kids, at, say=text, color=ORANGE))
         ctx.objective(ctx.path(fp), text)
     return make
@@ -1018,14 +1023,11 @@ def build_levels(site, rows):
     return levels, spawns, records, hints
 
 
-def site_file(site, rows, scenery, site_objects=None, final_text=None):
-    """The roots of a site's file."""
+def site_file(site, rows, scenery, site_objects=None, overlay=None):
+    """The roots of a site's file. `overlay`: more objects of the site's interface (hint
+    pictures a task shows)."""
     levels, spawns, records, hints = build_levels(site, rows)
-    overlay = obj(HINTS, [stretch()], hints + [
-        obj("FinalBanner", [rect((0.5, 1), pos=(0, -50), size=(900, 80)),
-                            image("panel", YELLOW, sliced=True, raycast=False)], [
-            label("Text", final_text or f"You built the whole {site.title}!", 44, INK,
-                  (880, 76))], active=False)])
+    overlay = obj(HINTS, [stretch()], hints + list(overlay or []))
     return scenery + [
         obj("Levels", [], levels),
         obj("Spawns", [], spawns),
