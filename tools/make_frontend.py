@@ -270,9 +270,9 @@ CONTROLS = [
 def controls_help_panel():
     cols = [(-360, 230, "Machine"), (-110, 250, "Touch"), (150, 260, "Keys"),
             (410, 250, "Gamepad")]
-    rows = [label(f"Head{i}", c[2], 30, BLUE, (c[1], 50), (c[0], 200)) for i, c in enumerate(cols)]
+    rows = [label(f"Head{i}", c[2], 30, BLUE, (c[1], 50), (c[0], 178)) for i, c in enumerate(cols)]
     for r, row in enumerate(CONTROLS):
-        y = 120 - r * 84
+        y = 100 - r * 84
         for i, c in enumerate(cols):
             rows.append(label(f"R{r}C{i}", row[i], 24, INK, (c[1] - 10, 80), (c[0], y),
                               bold=(i == 0), fit=True))
@@ -353,7 +353,7 @@ def menu_scene():
                      [show("Canvas/ExitDialogue", True)], (1, 1)),
         round_button("HelpButton", (-180, -65), BLUE, "icon_help",
                      [bind(m, "GSF_MainMenu", "ShowHelp")], (1, 1)),
-        button("SettingsButton", (-360, -180), (200, 96), ORANGE,
+        button("SettingsButton", (-570, -65), (180, 96), ORANGE,
                [show(f"Canvas/{SETTINGS}", True)], caption="Settings", amin=(1, 1), font=30),
         button("GrownUps", (-360, -65), (200, 90), GREY, [show("Canvas/Settings", True)],
                caption="Grown-ups", amin=(1, 1), font=30),
