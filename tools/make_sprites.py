@@ -207,6 +207,39 @@ def sprites():
                          (rounded_rect(20, 96, 116, 110, 6), WHITE)]
     out["tool_loader"] = [(minus(rounded_rect(10, 28, 118, 108, 18), rounded_rect(24, 14, 104, 90, 12)),
                            WHITE), (rounded_rect(10, 98, 118, 112, 6), WHITE)]
+    # The hand that shows a first-time player where to press: a finger pointing up.
+    hand = union(capsule(54, 18, 54, 70, 11),
+                 rounded_rect(34, 58, 100, 118, 20),
+                 capsule(72, 62, 72, 74, 10), capsule(88, 66, 88, 76, 9),
+                 capsule(30, 96, 18, 74, 9))
+    out["hand"] = [(lambda x, y: hand(x + 2, y - 3), SHADOW), (hand, WHITE),
+                   (capsule(54, 24, 54, 34, 5), (255, 255, 255, 0))]
+    # Confetti: a small rounded bit of paper, tinted by the celebration.
+    out["confetti"] = [(rounded_rect(28, 44, 100, 84, 10), WHITE)]
+    # The banner's picture strip: the machine, the place and what to do there.
+    out["icon_truck"] = [(rounded_rect(10, 36, 76, 92, 8), WHITE),
+                         (rounded_rect(78, 52, 118, 92, 10), WHITE),
+                         (circle(34, 98, 14), WHITE), (circle(94, 98, 14), WHITE)]
+    out["icon_excavator"] = [(rounded_rect(14, 62, 76, 96, 8), WHITE),
+                             (capsule(60, 66, 92, 26, 8), WHITE),
+                             (capsule(92, 26, 112, 60, 7), WHITE),
+                             (polygon([(100, 56), (124, 56), (118, 78), (104, 78)]), WHITE),
+                             (rounded_rect(10, 98, 82, 116, 9), WHITE)]
+    out["icon_spot"] = [(minus(rounded_rect(16, 16, 112, 112, 18),
+                               rounded_rect(26, 26, 102, 102, 12)), WHITE),
+                        (rounded_rect(44, 34, 60, 94, 4), WHITE),
+                        (minus(union(circle(68, 52, 20), rounded_rect(52, 32, 68, 72, 2)),
+                               union(circle(68, 52, 8), rounded_rect(52, 44, 68, 60, 1))),
+                         WHITE)]
+    out["icon_zone"] = [(minus(circle(C, C, 54), circle(C, C, 42)), WHITE),
+                        (minus(circle(C, C, 30), circle(C, C, 18)), WHITE), (circle(C, C, 8), WHITE)]
+    out["icon_unload"] = [(polygon([(46, 10), (82, 10), (82, 44), (102, 44), (C, 78), (26, 44),
+                                    (46, 44)]), WHITE),
+                          (minus(rounded_rect(14, 70, 114, 118, 10),
+                                 rounded_rect(26, 60, 102, 106, 6)), WHITE)]
+    out["icon_park"] = [(polygon([(20, 70), (50, 70), (50, 48), (90, 84), (50, 120), (50, 98),
+                                  (20, 98)]), WHITE),
+                        (rounded_rect(96, 30, 112, 120, 5), WHITE)]
     return out
 
 

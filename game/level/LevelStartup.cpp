@@ -13,6 +13,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/Settings.h"
 #include "game/level/GSF_GameController.h"
+#include "game/level/LevelGuide.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelSupport.h"
 
@@ -71,6 +72,7 @@ void GSF_GameController::Start() {
   SetText(levelText, "LEVEL " + std::to_string(gm.CurrentLevel));
 
   if (isTimerEnabled) InvokeRepeating("GameTimer", 0.0f, 1.0f);
+  LevelGuide::Attach(*this);
 }
 
 void GSF_GameController::InitializeGame() {

@@ -10,6 +10,7 @@ void RegisterLevelTypes() {
   BS_TYPE(GameTutorial);
   BS_TYPE(Game_Dialogues);
   BS_TYPE(HandImage);
+  BS_TYPE(LevelGuide);
   BS_TYPE(LevelStats);
   BS_TYPE(Level_Data);
   BS_TYPE(Objectives_Info);

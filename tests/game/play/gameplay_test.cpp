@@ -21,6 +21,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -30,12 +31,14 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicles/CarController.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
+#include "game/level/LevelGuide.h"
 #include "tests/support/LevelPlay.h"
 #include "tests/support/SiteBot.h"
 #include "tests/support/StoreSupport.h"
@@ -470,6 +473,160 @@ TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
         RunUntil([&] { return Controller() && Controller()->Current == level + 1; }, 10.0, 20));
     engine_->RunFrames(1, 50);
   }
+}
+
+// --- The guides on the player's screen --------------------------------------------------------
+
+LevelGuide* Guide() {
+  return bs::FindObjectOfType<LevelGuide>();
+}
+
+TEST_F(GamePlayTest, TheHandShowsGoThenTheDriveButtonOnTheHousesFirstLevelOnly) {
+  ASSERT_NE(StartHouseLevel(1), nullptr);
+  ASSERT_NE(Guide(), nullptr);
+  EXPECT_EQ(Guide()->handTarget(), 0);  // no GO! to press yet
+  ASSERT_TRUE(RunUntil([&] { return Active("Canvas/InstructionBox/Card/CloseButton"); }, 3.0));
+  engine_->RunFrames(1, 50);
+  EXPECT_EQ(Guide()->handTarget(), 1);
+  EXPECT_TRUE(Guide()->handShown());
+  Tap("Canvas/InstructionBox/Card/CloseButton");
+  EXPECT_EQ(Guide()->handTarget(), 2);
+  // It waits on game time: a pause holds the lesson, it does not run it out.
+  Tap("Canvas/TopBar/PauseButton");
+  EXPECT_FALSE(Guide()->handShown());  // never over the pause panel
+  engine_->RunSeconds(LevelGuide::kDriveHintSeconds + 1, 50);
+  Tap("Canvas/PauseMenu/Card/ResumeBig");
+  EXPECT_EQ(Guide()->handTarget(), 2);
+  // The first press of the drive button is the lesson learnt.
+  bs::Input::SimulateTouch(kFinger, bs::TouchPhase::Began,
+                           ScreenCentre("Canvas/Controls/SimpleControls/Forward"));
+  engine_->RunFrames(3, 50);
+  EXPECT_EQ(Guide()->handTarget(), 0);
+  EXPECT_FALSE(Guide()->handShown());
+  bs::Input::SimulateTouch(kFinger, bs::TouchPhase::Ended, {0, 0});
+  engine_->RunFrames(1, 50);
+  EXPECT_EQ(Guide()->handTarget(), 0);
+
+  // Untouched, it goes by itself once its time is up.
+  ASSERT_NE(StartHouseLevel(1), nullptr);
+  CloseInstructionBox();
+  EXPECT_EQ(Guide()->handTarget(), 2);
+  engine_->RunSeconds(LevelGuide::kDriveHintSeconds + 0.2, 50);
+  EXPECT_FALSE(Guide()->handShown());
+
+  ASSERT_NE(StartHouseLevel(2), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Active("Canvas/InstructionBox/Card/CloseButton"); }, 3.0));
+  engine_->RunFrames(1, 50);
+  EXPECT_FALSE(Guide()->handShown());
+  Tap("Canvas/InstructionBox/Card/CloseButton");
+  EXPECT_FALSE(Guide()->handShown());
+}
+
+TEST_F(GamePlayTest, TheBannerAndItsPicturesStandAsideWhileACardIsUp) {
+  struct Case {
+    int level;
+    std::vector<std::string> pictures;
+  };
+  const std::vector<Case> cases{
+      {1, {"sprites/icon_truck.png", "sprites/icon_spot.png", "sprites/icon_park.png"}},
+      {2, {"sprites/icon_truck.png", "sprites/icon_zone.png", "sprites/icon_unload.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ASSERT_NE(StartHouseLevel(c.level), nullptr);
+    engine_->RunFrames(2, 50);
+    // The job's card is up: its banner waits behind nothing.
+    EXPECT_FALSE(Active("Canvas/Hints"));
+    EXPECT_FALSE(Guide()->stripShown());
+    CloseInstructionBox();
+    engine_->RunFrames(1, 50);
+    EXPECT_TRUE(Active("Canvas/Hints"));
+    ASSERT_TRUE(Guide()->stripShown());
+    EXPECT_EQ(Guide()->stripPictures(), c.pictures);
+
+    Tap("Canvas/TopBar/PauseButton");
+    EXPECT_FALSE(Active("Canvas/Hints"));
+    EXPECT_FALSE(Guide()->stripShown());
+    Tap("Canvas/PauseMenu/SettingsButton");
+    Tap("Canvas/PauseMenu/Card/ResumeBig");  // under the settings card: nothing happens
+    EXPECT_TRUE(Active("Canvas/PauseMenu"));
+    Tap("Canvas/GameSettings/Card/Close");
+    Tap("Canvas/PauseMenu/Card/ResumeBig");
+    EXPECT_TRUE(Active("Canvas/Hints"));
+    EXPECT_TRUE(Guide()->stripShown());
+  }
+}
+
+TEST_F(GamePlayTest, TheEdgeArrowPointsAtTheObjectiveOnlyWhileItIsOffScreen) {
+  GSF_GameController* gc = StartHouseLevel(1);
+  ASSERT_NE(gc, nullptr);
+  CloseInstructionBox();
+  engine_->RunFrames(2, 50);
+  bs::GameObject* spot = gc->currentObj.Get();
+  ASSERT_NE(spot, nullptr);
+  EXPECT_FALSE(Guide()->arrowShown());  // straight up the road, in view
+
+  const bs::Vector3 home = spot->transform()->position();
+  bs::Vector3 truck = gc->PlayerMain->transform()->position();
+  struct Case {
+    bs::Vector3 offset;
+    const char* sprite;
+  };
+  // Far to the right, far to the left, and behind the truck (and its camera).
+  const std::vector<Case> cases{{{80, 0, 5}, "sprites/arrow_right.png"},
+                                {{-80, 0, 5}, "sprites/arrow_left.png"},
+                                {{0, 0, -60}, "sprites/arrow_down.png"}};
+  for (const Case& c : cases) {
+    spot->transform()->SetPosition(truck + c.offset);
+    engine_->RunFrames(2, 50);
+    ASSERT_TRUE(Guide()->arrowShown()) << c.sprite;
+    auto* img = Obj("Canvas/LevelGuide/EdgeArrow")->GetComponent<bs::Image>();
+    EXPECT_EQ(img->sprite.name(), c.sprite);
+    // Inside the screen, against its edge.
+    bs::Canvas::ForceUpdateCanvases();
+    bs::Rect r =
+        Obj("Canvas/LevelGuide/EdgeArrow")->GetComponent<bs::RectTransform>()->screenRect();
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.width, bs::Screen::width());
+  }
+  // A build show takes the drive buttons away: no arrow and no banner while it plays.
+  Obj("Canvas/Controls")->SetActive(false);
+  engine_->RunFrames(2, 50);
+  EXPECT_FALSE(Guide()->arrowShown());
+  EXPECT_FALSE(Active("Canvas/Hints"));
+  Obj("Canvas/Controls")->SetActive(true);
+  engine_->RunFrames(2, 50);
+  EXPECT_TRUE(Guide()->arrowShown());
+  spot->transform()->SetPosition(home);
+  engine_->RunFrames(2, 50);
+  EXPECT_FALSE(Guide()->arrowShown());
+}
+
+TEST_F(GamePlayTest, AWinIsCelebratedAndTheCertificateComesWithTheWinThatEarnsIt) {
+  for (int level : {9, 10}) {
+    SCOPED_TRACE(level);
+    GSF_GameController* gc = StartHouseLevel(level);
+    ASSERT_NE(gc, nullptr);
+    CloseInstructionBox();
+    engine_->RunFrames(2, 50);
+    EXPECT_FALSE(Guide()->celebrating());
+    while (GameManager::Instance().Objectives > 0) {
+      GameManager::Instance().TaskComplete();
+      engine_->RunFrames(1, 50);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Active("Canvas/LevelComplete"); }, 10.0));
+    engine_->RunFrames(1, 50);
+    EXPECT_TRUE(Guide()->celebrating());
+    EXPECT_TRUE(Active("Canvas/LevelGuide/Confetti"));
+    EXPECT_EQ(Guide()->certificateShown(), level == 10);
+    // The confetti falls on the real clock while the win holds the game still.
+    ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 10.0));
+    engine_->RunSeconds(LevelGuide::kConfettiSeconds, 50);
+    EXPECT_FALSE(Guide()->celebrating());
+    EXPECT_FALSE(Active("Canvas/LevelGuide/Confetti"));
+    EXPECT_EQ(Guide()->certificateShown(), level == 10);
+  }
+  EXPECT_EQ(bs::PlayerPrefs::GetInt("ModeCertificate0", 0), 1);
 }
 
 }  // namespace
