@@ -101,12 +101,12 @@ inline constexpr IntPref BodyPaint{"BodyPaint", 0};
 inline constexpr IntPref LevelSky{"LevelSky", 0};
 inline constexpr const char* BoughtPrefix = "Bought";
 // The settings screen. Volumes are percentages (0..100); the voice and the left-handed drive
-// panel are 1 for on. Quality is the renderer's: 0 Auto, 1 High, 2 Low.
+// panel are 1 for on. The picture quality beside them, "bs.quality" (0 Auto, 1 High, 2 Low), is
+// the renderer's key: engine/render/Quality.h reads and writes it.
 inline constexpr IntPref MusicVolume{"bs.musicVolume", 80};
 inline constexpr IntPref SoundVolume{"bs.soundVolume", 100};
 inline constexpr IntPref VoiceOn{"bs.voice", 1};
 inline constexpr IntPref LeftHanded{"bs.leftHanded", 0};
-inline constexpr IntPref Quality{"bs.quality", 0};
 
 // The values the level controller writes when the game-play scene starts. The footpath and
 // repair tallies start afresh too: carried over, they run past the level's pipes and fill the

@@ -26,10 +26,6 @@ bool VoiceOn() {
 bool LeftHanded() {
   return PrefKeys::LeftHanded.Get() != 0;
 }
-int Quality() {
-  const int q = PrefKeys::Quality.Get();
-  return q >= 0 && q < kQualityCount ? q : 0;
-}
 
 void SetMusicVolume(int percent) {
   PrefKeys::MusicVolume.Set(Percent(percent));
@@ -46,9 +42,6 @@ void SetVoiceOn(bool on) {
 }
 void SetLeftHanded(bool left) {
   PrefKeys::LeftHanded.Set(left ? 1 : 0);
-}
-void SetQuality(int quality) {
-  PrefKeys::Quality.Set(quality >= 0 && quality < kQualityCount ? quality : 0);
 }
 
 void Apply() {

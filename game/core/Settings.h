@@ -8,21 +8,19 @@ namespace game {
 
 namespace settings {
 
-// Volumes are kept as whole percentages; the quality as 0 Auto, 1 High, 2 Low.
-constexpr int kQualityCount = 3;
+// Volumes are kept as whole percentages. The picture quality is the renderer's own setting
+// (bs::RenderQuality); the settings screen shows and steps it through there.
 
 int MusicVolume();
 int SoundVolume();
 bool VoiceOn();
 bool LeftHanded();
-int Quality();
 
 // Each setter clamps its value, stores it and applies it at once.
 void SetMusicVolume(int percent);
 void SetSoundVolume(int percent);
 void SetVoiceOn(bool on);
 void SetLeftHanded(bool left);
-void SetQuality(int quality);
 
 // Puts the stored volumes on the audio listener; every scene start calls it.
 void Apply();

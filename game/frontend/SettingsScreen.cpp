@@ -1,9 +1,9 @@
 #include "game/frontend/SettingsScreen.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/data/Registry.h"
+#include "engine/render/Quality.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/HandedLayout.h"
@@ -15,8 +15,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<const char*, settings::kQualityCount> kQualityNames{"Auto", "High", "Low"};
-
 int Rounded(float v) {
   return static_cast<int>(std::lround(v));
 }
@@ -32,7 +30,7 @@ void SettingsScreen::Refresh() {
   if (bs::Slider* s = soundSlider.Get())
     s->SetValueWithoutNotify(static_cast<float>(settings::SoundVolume()));
   SetText(voiceText, settings::VoiceOn() ? "ON" : "OFF");
-  SetText(qualityText, kQualityNames[static_cast<size_t>(settings::Quality())]);
+  SetText(qualityText, bs::RenderQuality::ChoiceName(bs::RenderQuality::Choice()));
   SetText(adsText, PrefKeys::AdsOff.Get() == 1 ? "OFF" : "ON");
   SetText(handText, settings::LeftHanded() ? "LEFT" : "RIGHT");
 }
@@ -53,7 +51,7 @@ void SettingsScreen::ToggleVoice() {
 }
 
 void SettingsScreen::NextQuality() {
-  settings::SetQuality((settings::Quality() + 1) % settings::kQualityCount);
+  bs::RenderQuality::SetChoice(bs::RenderQuality::NextChoice(bs::RenderQuality::Choice()));
   Refresh();
 }
 
