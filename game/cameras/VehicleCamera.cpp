@@ -2,6 +2,7 @@
 
 #include "engine/data/Registry.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -71,10 +72,14 @@ void VehicleCamera::CameraTargetChange(bs::Transform* newPlayer, float newSmooth
 
 float VehicleCamera::AdjustLineOfSight(const bs::Vector3& origin,
                                        const bs::Vector3& direction) const {
-  bs::RaycastHit hit;
-  if (bs::Physics::Raycast(origin, direction, hit, distance, lineOfSightMask,
-                           bs::QueryTriggerInteraction::Ignore))
+  // The vehicle's own body and load lie on the line too, and never count: the camera would
+  // sit in its own truck's bed.
+  const bs::Transform* self = target.Get() ? target.Get()->root() : nullptr;
+  for (const bs::RaycastHit& hit : bs::Physics::RaycastAll(
+           origin, direction, distance, lineOfSightMask, bs::QueryTriggerInteraction::Ignore)) {
+    if (self && hit.collider && hit.collider->transform()->root() == self) continue;
     return hit.distance;
+  }
   return distance;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Layers.h"
 #include "engine/vehicles/CarCamera.h"
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/SmoothFollow.h"
@@ -152,12 +153,19 @@ const VehicleSetup* FindVehicleSetup(std::string_view vehicle, Site site) {
   return nullptr;
 }
 
+static int SceneryLayers() {
+  return bs::LayerMask::GetMask({"Default", "Water", "Ground"});
+}
+
 void AimChaseCamera(C& gc, bs::Transform* target, const Level_Data* framing, bool enable) {
   bs::GameObject* cam = gc.mainCam.Get();
   VehicleCamera* vc = cam ? cam->GetComponent<VehicleCamera>() : nullptr;
   if (!vc) return;
   if (enable) vc->SetEnabled(true);
   vc->target = target;
+  // A scene that gave the chase camera no line-of-sight layers gets the scenery's: it pulls in
+  // before a wall, a post or a tree instead of sitting inside it.
+  if (vc->lineOfSightMask == 0) vc->lineOfSightMask = SceneryLayers();
   if (LevelStats* st = framing ? StatsOf(*framing) : nullptr) {
     vc->distance = st->distance;
     vc->height = st->height;

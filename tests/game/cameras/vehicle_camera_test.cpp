@@ -106,6 +106,27 @@ TEST(VehicleCamera, AWallInTheLineOfSightPullsTheCameraIn) {
   }
 }
 
+TEST(VehicleCamera, TheVehiclesOwnBodyNeverPullsTheCameraIn) {
+  ChaseScene s;
+  s.chase->Angle = 0;
+  s.chase->lineOfSightMask = 1 << kWallLayer;
+  // A tall load on the truck's bed, behind the look point and on the camera's layers; then a
+  // wall behind it, which does count.
+  GameObject* load = GameObject::Create("Load");
+  load->SetLayer(kWallLayer);
+  load->transform()->SetParent(s.truck->transform(), false);
+  load->transform()->SetLocalPosition({0, 1, -1.5f});
+  load->AddComponent<BoxCollider>()->size = {2, 2, 1};
+  s.engine.RunFrames(2);
+  EXPECT_NEAR(s.chase->AdjustLineOfSight({0, 1, 0}, {0, 0, -1}), 5.0f, 1e-3);
+  GameObject* wall = GameObject::Create("Wall");
+  wall->SetLayer(kWallLayer);
+  wall->transform()->SetPosition({0, 1, -4.5f});
+  wall->AddComponent<BoxCollider>()->size = {10, 10, 1};
+  s.engine.RunFrames(2);
+  EXPECT_NEAR(s.chase->AdjustLineOfSight({0, 1, 0}, {0, 0, -1}), 4.0f, 1e-3);
+}
+
 TEST(VehicleCamera, TheCameraButtonCyclesThroughTheViewpoints) {
   ChaseScene s;
   std::vector<GameObject*> views;

@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
@@ -35,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicles/CarController.h"
+#include "game/cameras/VehicleCamera.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
@@ -627,6 +629,32 @@ TEST_F(GamePlayTest, AWinIsCelebratedAndTheCertificateComesWithTheWinThatEarnsIt
     EXPECT_EQ(Guide()->certificateShown(), level == 10);
   }
   EXPECT_EQ(bs::PlayerPrefs::GetInt("ModeCertificate0", 0), 1);
+}
+
+TEST_F(GamePlayTest, TheChaseCameraStopsBeforeSceneryAndNotBeforeItsOwnTruck) {
+  GSF_GameController* gc = StartHouseLevel(1);
+  ASSERT_NE(gc, nullptr);
+  CloseInstructionBox();
+  engine_->RunSeconds(1.0, 50);
+  bs::GameObject* cam = gc->mainCam.Get();
+  ASSERT_NE(cam, nullptr);
+  auto* chase = cam->GetComponent<VehicleCamera>();
+  ASSERT_NE(chase, nullptr);
+  bs::Transform* truck = gc->PlayerMain->transform();
+  const bs::Vector3 look = truck->position() + bs::Vector3::up() * chase->height;
+  // Nothing behind the truck on the road: the camera sits its whole distance back, however
+  // much of the truck's own body and load lies on the line.
+  EXPECT_NEAR((cam->transform()->position() - look).magnitude(), chase->distance, 0.05f);
+
+  // A post right behind the truck, as the site's fence posts are (plain scenery, no layer).
+  const bs::Vector3 back = cam->transform()->rotation() * bs::Vector3::back();
+  bs::GameObject* post = bs::GameObject::Create("Post");
+  post->transform()->SetPosition(look + back * (chase->distance * 0.5f));
+  post->AddComponent<bs::BoxCollider>()->size = {6, 6, 0.4f};
+  engine_->RunFrames(2, 50);
+  const float d = (cam->transform()->position() - look).magnitude();
+  EXPECT_LT(d, chase->distance * 0.5f);
+  EXPECT_GT(d, chase->distance * 0.3f);
 }
 
 }  // namespace
