@@ -20,6 +20,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/frontend/SettingsScreen.h"
 #include "game/level/GSF_GameController.h"
+#include "game/level/GameTutorial.h"
 #include "game/level/LevelModes.h"
 #include "game/tasks/DropOffItem.h"
 #include "game/tasks/ParkingPoint.h"
@@ -283,7 +284,8 @@ void LevelGuide::UpdateStrip(bool clear) {
   GSF_GameController* c = controller_.Get();
   bs::GameObject* target = c ? c->currentObj.Get() : nullptr;
   bs::GameObject* banner = clear ? ShownHint() : nullptr;
-  if (!banner || !target || !target->activeInHierarchy()) {
+  // A job of reading and tapping (the first level's tips) has no place to show.
+  if (!banner || !target || !target->activeInHierarchy() || target->GetComponent<GameTutorial>()) {
     SetShown(strip_, false);
     return;
   }

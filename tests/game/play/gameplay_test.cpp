@@ -41,6 +41,8 @@
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelGuide.h"
+#include "game/tasks/DropOffItem.h"
+#include "game/tasks/ParkingPoint.h"
 #include "tests/support/LevelPlay.h"
 #include "tests/support/SiteBot.h"
 #include "tests/support/StoreSupport.h"
@@ -525,26 +527,41 @@ TEST_F(GamePlayTest, TheHandShowsGoThenTheDriveButtonOnTheHousesFirstLevelOnly) 
 }
 
 TEST_F(GamePlayTest, TheBannerAndItsPicturesStandAsideWhileACardIsUp) {
-  struct Case {
-    int level;
-    std::vector<std::string> pictures;
+  // The pictures say what the job's place asks for: a spot to park on, a zone to unload in.
+  struct Kind {
+    const char* name;
+    std::vector<std::string> placeAndAction;
+    bool seen = false;
   };
-  const std::vector<Case> cases{
-      {1, {"sprites/icon_truck.png", "sprites/icon_spot.png", "sprites/icon_park.png"}},
-      {2, {"sprites/icon_truck.png", "sprites/icon_zone.png", "sprites/icon_unload.png"}},
+  std::vector<Kind> kinds{
+      {"park", {"sprites/icon_spot.png", "sprites/icon_park.png"}},
+      {"unload", {"sprites/icon_zone.png", "sprites/icon_unload.png"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.level);
-    ASSERT_NE(StartHouseLevel(c.level), nullptr);
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    GSF_GameController* gc = StartHouseLevel(level);
+    ASSERT_NE(gc, nullptr);
     engine_->RunFrames(2, 50);
     // The job's card is up: its banner waits behind nothing.
     EXPECT_FALSE(Active("Canvas/Hints"));
     EXPECT_FALSE(Guide()->stripShown());
     CloseInstructionBox();
-    engine_->RunFrames(1, 50);
-    EXPECT_TRUE(Active("Canvas/Hints"));
+    // Back once the drive buttons are (a closing level's opening show holds them a while).
+    ASSERT_TRUE(RunUntil([&] { return Active("Canvas/Hints"); }, 10.0));
+    bs::GameObject* job = gc->currentObj.Get();
+    ASSERT_NE(job, nullptr);
+    Kind* kind = nullptr;
+    if (job->GetComponent<ParkingPoint>()) kind = &kinds[0];
+    if (!job->GetComponentsInChildren<DropOffItem>().empty()) kind = &kinds[1];
+    if (!kind || kind->seen) continue;
+    kind->seen = true;
     ASSERT_TRUE(Guide()->stripShown());
-    EXPECT_EQ(Guide()->stripPictures(), c.pictures);
+    const std::string vehicle = gc->PlayerMain->name().find("Excavator") != std::string::npos
+                                    ? "sprites/icon_excavator.png"
+                                    : "sprites/icon_truck.png";
+    std::vector<std::string> expected{vehicle};
+    expected.insert(expected.end(), kind->placeAndAction.begin(), kind->placeAndAction.end());
+    EXPECT_EQ(Guide()->stripPictures(), expected) << kind->name;
 
     Tap("Canvas/TopBar/PauseButton");
     EXPECT_FALSE(Active("Canvas/Hints"));
@@ -557,6 +574,7 @@ TEST_F(GamePlayTest, TheBannerAndItsPicturesStandAsideWhileACardIsUp) {
     EXPECT_TRUE(Active("Canvas/Hints"));
     EXPECT_TRUE(Guide()->stripShown());
   }
+  for (const Kind& k : kinds) EXPECT_TRUE(k.seen) << "no house level starts with a " << k.name;
 }
 
 TEST_F(GamePlayTest, TheEdgeArrowPointsAtTheObjectiveOnlyWhileItIsOffScreen) {
@@ -632,8 +650,9 @@ TEST_F(GamePlayTest, AWinIsCelebratedAndTheCertificateComesWithTheWinThatEarnsIt
 }
 
 TEST_F(GamePlayTest, TheChaseCameraStopsBeforeSceneryAndNotBeforeItsOwnTruck) {
-  GSF_GameController* gc = StartHouseLevel(1);
+  GSF_GameController* gc = StartHouseLevel(3);
   ASSERT_NE(gc, nullptr);
+  ASSERT_EQ(gc->PlayerMain->name(), "Truck2");  // a vehicle the chase camera follows
   CloseInstructionBox();
   engine_->RunSeconds(1.0, 50);
   bs::GameObject* cam = gc->mainCam.Get();
