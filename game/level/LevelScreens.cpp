@@ -18,6 +18,7 @@
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelModes.h"
 #include "game/level/LevelSupport.h"
+#include "game/services/HouseAdView.h"
 #include "game/tasks/ParkingPoint.h"
 
 namespace game {
@@ -138,6 +139,8 @@ void GSF_GameController::Update() {
 }
 
 void GSF_GameController::OnBackKey() {
+  // A full-screen ad card has the screen; its own close button goes first.
+  if (HouseAdView* ads = HouseAdView::Instance(); ads && ads->holding()) return;
   // The back key never leaves a level by itself: it opens the pause panel, whose buttons do.
   // Over the outcome and loading panels it does nothing; they have their own buttons.
   if (level::IsShown(LoadingScreen) || level::IsShown(Game_Elements.LoadingScreen) ||

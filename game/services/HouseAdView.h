@@ -27,6 +27,8 @@ class HouseAdView : public bs::Behaviour {
   // house-ad provider; a network provider draws its own ads.
   static void EnsureFor(bs::AdProvider& provider);
   static HouseAdView* Instance();
+  // True while a full-screen card holds the game.
+  bool holding() const { return holding_; }
 
   // The creative's headline, as shown on the card and the banners.
   static const char* Headline(int creative);
