@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/Commands.h"
 #include "app/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UISystem.h"
@@ -48,6 +50,16 @@ int RunWindow(const Options& o) {
   bs::Engine engine(WindowOptions(o));
   auto& render = engine.GetSystem<bs::RenderSystem>();
   if (!render.ok()) return 1;
+  // With no display SDL falls back to drawing offscreen, and the game would play on where
+  // nobody sees it. Only a driver named on purpose (SDL_VIDEODRIVER) may draw there.
+  std::string driver = engine.GetSystem<bs::PlatformSystem>().backend()->videoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    bs::Log::Error(
+        "No display: the game's window needs a desktop session (X11 or Wayland). Without one, "
+        "buildsite --headless plays a scene and buildsite --screenshot FILE.png draws one");
+    return 1;
+  }
   CreateSystems(engine);
   // A frame on screen at once, before the first scene loads: the window shows at start rather
   // than staying blank (or showing what was under it) while the scene's content is read.

@@ -12,6 +12,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/Registry.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layers.h"
 
@@ -26,10 +27,33 @@ std::vector<std::string>& ExtraRoots() {
 }
 }  // namespace
 
+std::string ContentDirBeside(const std::string& executable) {
+  if (executable.empty()) return "";
+  std::error_code ec;
+  fs::path dir = (fs::path(executable).parent_path() / ".." / "share" / "buildsite");
+  if (!fs::is_directory(dir, ec)) return "";
+  // The build tree links the source tree's content in; the real path keeps every file the game
+  // opens inside one folder it can check against.
+  fs::path real = fs::canonical(dir, ec);
+  return ec ? dir.lexically_normal().string() : real.string();
+}
+
 std::string ContentDir() {
   const char* env = std::getenv("BUILDSITE_CONTENT");
   if (env && *env) return env;
-  return BS_CONTENT_DIR;
+  // Where the running program is, not where it was built: an installed game and a build tree
+  // both keep the content in share/buildsite beside the program's folder.
+  static const std::string beside = [] {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    std::string dir = ec ? "" : ContentDirBeside(self.string());
+    if (dir.empty())
+      Log::Error("The game's content folder is missing: looked for share/buildsite beside " +
+                 (ec ? std::string("the program") : self.parent_path().string()) +
+                 "; BUILDSITE_CONTENT can name it");
+    return dir;
+  }();
+  return beside;
 }
 
 void AddContentRoot(const std::string& dir) {

@@ -36,8 +36,12 @@ SceneLoadResult LoadSceneFileInto(const std::string& file, Scene& scene);
 // Builds a prefab's root into `scene` (the prefab store), left inactive and not activated.
 SceneLoadResult LoadPrefabFile(const std::string& file, Scene& scene);
 
-// The folder that holds the shipped content: $BUILDSITE_CONTENT or the source tree's content/.
+// The folder that holds the shipped content: $BUILDSITE_CONTENT, else share/buildsite beside
+// the program's own folder (bin/../share/buildsite when installed; the build tree links the
+// source tree's content/ there).
 std::string ContentDir();
+// share/buildsite beside the folder of `executable`, as a real path; empty when there is none.
+std::string ContentDirBeside(const std::string& executable);
 // A content-relative path made absolute; empty when the path tries to leave the folder
 // (absolute paths, "..", or a symbolic link on the way that points outside the folder it was
 // found in). Folders added with AddContentRoot are searched after the main one (tests add
