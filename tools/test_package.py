@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Builds the .deb of a build tree, unpacks it into a temporary root and plays the unpacked game
-headless through house level 1 from a fresh data folder, as a player's machine would run it.
+"""Builds the .deb of a build tree, unpacks it into a temporary root and has the level bot play the
+unpacked game headless through house level 1 from a fresh data folder, as a player's machine
+would run it.
 
     tools/test_package.py --cpack CPACK --build-dir BUILD --source-dir SOURCE [--keep DIR]
 
@@ -11,6 +12,7 @@ source path, or when the unpacked game does not win the level.
 import argparse
 import glob
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -114,28 +116,23 @@ def check_control(deb):
             raise Failure("the package's control lacks %r:\n%s" % (want, fields))
 
 
-def play_level(root, work, source_dir):
-    """The unpacked game, started from another folder with none of the build's settings."""
+def play_level(root, work):
+    """The unpacked game, started from another folder with none of the build's settings: the
+    level bot plays house level 1 through the on-screen controls, from a fresh data folder."""
     data = os.path.join(work, "data")
     os.makedirs(data)
-    script = os.path.join(source_dir, "tests", "fixtures", "frontend", "first_run.txt")
     env = {k: v for k, v in os.environ.items() if not k.startswith("BUILDSITE_")}
     env["BUILDSITE_QUIET_LOG"] = "0"
-    cmd = [os.path.join(root, "usr/bin/buildsite"), "--headless", "--seconds", "115", "--fps",
-           "20", "--data-dir", data, "--input-script", script]
+    cmd = [os.path.join(root, "usr/bin/buildsite"), "--bot", "--site", "0", "--level", "1",
+           "--data-dir", data]
     r = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                        text=True)
     out = r.stdout
     problems = []
     if r.returncode != 0:
         problems.append("exit code %d" % r.returncode)
-    at = 0
-    for line in ("House Design Level 1 Start", "House Design Level 1Win",
-                 "House level 2 is next to play"):
-        at = out.find(line, at)
-        if at < 0:
-            problems.append("missing, or out of order: %s" % line)
-            break
+    if not re.search(r"^bot: 1 of 1 levels won.* - PASS$", out, re.M):
+        problems.append("the bot did not win house level 1")
     errors = [l for l in out.splitlines() if "Error: " in l]
     if errors:
         problems.append("error lines: %s" % errors[:5])
@@ -163,7 +160,7 @@ def main():
         check_control(deb)
         check_layout(root, a.source_dir)
         check_desktop_files(root)
-        play_level(root, os.path.join(work, "run"), a.source_dir)
+        play_level(root, os.path.join(work, "run"))
         print("package: %s unpacked, checked and played through house level 1" %
               os.path.basename(deb))
     except Failure as e:

@@ -177,10 +177,8 @@ void GSF_GameController::CancelImg() {
   Show(storyImg_2, false);
   Show(storyImg_1, false);
   if (GameObject* d = storyDialog.Get()) {
-    // A blank, not empty, text; assigned by count since g++ 12 at -O3 takes `= " "` for an
-    // overlapping copy and warns.
     if (Transform* child = level::FirstChild(d->transform()))
-      if (auto* t = child->gameObject()->GetComponent<bs::Text>()) t->text.assign(1, ' ');
+      if (auto* t = child->gameObject()->GetComponent<bs::Text>()) t->text = " ";
     d->SetActive(false);
   }
   InstructionShow();
