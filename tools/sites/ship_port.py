@@ -1,6 +1,8 @@
 """The ship port: a sunny quay on the coast with a harbour basin, a breakwater, cranes and a
 lighthouse, where the truck, the floor grinder and the painter build a warehouse, a lighthouse
 and a container stack, and the port welcomes its first ship."""
+import copy as _copy
+
 from scenegen import (BLUE, CONCRETE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, SKY, WHITE, WOOD,
                       YELLOW, box, obj, shape)
 from sites import (TRUCK, TRUCK_CARGO, L, Site, chk, cloud, confetti, deliver, fetch_item,
@@ -179,6 +181,24 @@ def fuel_drums_item():
     return obj("Item", [], [shape("Drum", "Cylinder", (0, 0.6, 0), (0.9, 0.6, 0.9), RED)])
 
 
+def chk_at(at, pieces, say=None):
+    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
+    checkpoint as it is passed and stay in the same spot on the later levels."""
+    local = []
+    for p in pieces:
+        p = _copy.deepcopy(p)
+        x, y, z = p.get("position", (0, 0, 0))
+        p["position"] = [x - at[0], y, z - at[1]]
+        local.append(p)
+    inner = chk(at, local, say=say)
+
+    def make(ctx):
+        inner(ctx)
+        del ctx.left[len(ctx.left) - len(local):]
+        ctx.leave(pieces)
+    return make
+
+
 # --- The levels ------------------------------------------------------------------------------
 
 def railing_with_reset(at):
@@ -200,7 +220,7 @@ def levels():
         L("Truck2", cam=main(9, 3.5), text="Drive the new quay road and build the quay edge!",
           objectives=[
               chk((0, -16), say="Drive onto the quay road."),
-              chk((6, -4), quay_road(), say="Drive to the next flag."),
+              chk_at((6, -4), quay_road(), say="Drive to the next flag."),
               deliver((13, 8), quay_edge(), TRUCK + "/DockParts", what="quay edge")]),
         L("Truck2", load_object=TRUCK + "/SeatFrames", cam=main(9, 3.5),
           text="Start the warehouse, then set the moorings on the quay!", objectives=[
