@@ -1,0 +1,238 @@
+"""The castle: a wooded hilltop above a river, with a stone quarry below, where the road roller,
+the digger, the truck and the painter build the road up, dig the moat, raise the stone walls,
+the towers and the drawbridge, paint it all and drive the king and queen to their feast."""
+import copy as _copy
+
+from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, WHITE, WOOD, YELLOW, box,
+                      obj, shape)
+from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, cloud, confetti, deliver, dig,
+                   ex, fetch_item, fireworks, ground, main, paint, park, park_last, park_swap,
+                   person, scoop, site_file, sm, tip, tree, tut)
+
+# Level 3's moat is not yet dug through by the level bot; the castle ships once it is.
+SHIPPED = False
+
+HILL = "#6FA65A"
+STONE = "#A39E96"
+SITE = Site("Castle", palette=[STONE, HILL, RED, BLUE, YELLOW], walls=13, ground_color=HILL,
+            title="castle")
+
+KX, KZ = 0, 30      # the castle's courtyard middle
+TOWERS = [(-9, 21), (9, 21), (9, 39), (-9, 39)]
+
+
+# --- What the castle grows -------------------------------------------------------------------
+
+def road_strip(i, z):
+    return [box(f"Road{i}", (0, 0.03, z), (4, 0.02, 6), "#8F949B", shadows=False)]
+
+
+def wall(name, pos, size):
+    return box(name, pos, size, STONE)
+
+
+def wall_one():
+    return [wall("WallWest", (KX - 9, 2, KZ), (1.2, 4, 16)),
+            box("BattlementsWest", (KX - 9, 4.3, KZ), (1.3, 0.6, 16), "#8A8680")]
+
+
+def wall_two():
+    return [wall("WallEast", (KX + 9, 2, KZ), (1.2, 4, 16)),
+            box("BattlementsEast", (KX + 9, 4.3, KZ), (1.3, 0.6, 16), "#8A8680")]
+
+
+def wall_three():
+    return [wall("WallNorth", (KX, 2, KZ + 9), (16, 4, 1.2)),
+            box("BattlementsNorth", (KX, 4.3, KZ + 9), (16, 0.6, 1.3), "#8A8680")]
+
+
+def tower_mound():
+    return [shape("Mound", "Sphere", (KX + 9, 0, KZ + 9), (5, 2, 5), "#7A5533")]
+
+
+def drawbridge():
+    return [box("Drawbridge", (KX, 0.2, KZ - 10.5), (4, 0.3, 4), WOOD),
+            box("ChainL", (KX - 1.9, 2.2, KZ - 9.5), (0.1, 4, 0.1), DARK),
+            box("ChainR", (KX + 1.9, 2.2, KZ - 9.5), (0.1, 4, 0.1), DARK),
+            wall("GateWallL", (KX - 5.5, 2, KZ - 9), (7, 4, 1.2)),
+            wall("GateWallR", (KX + 5.5, 2, KZ - 9), (7, 4, 1.2))]
+
+
+def keep_banners():
+    return [box(f"Banner{i + 1}", (KX - 1.5 + 3 * i, 5, KZ + 3.4), (1.2, 2.4, 0.05),
+                [RED, BLUE][i], shadows=False) for i in range(2)]
+
+
+def tower_flag(i, x, z, colour):
+    return [box(f"FlagPole{i}", (x, 8.5, z), (0.12, 3, 0.12), WHITE),
+            box(f"Flag{i}", (x + 0.6, 9.4, z), (1.2, 0.8, 0.05), colour, shadows=False)]
+
+
+def item(colour, size=(1.4, 1.0, 1.4)):
+    return obj("Item", [], [box("Box", (0, size[1] / 2, 0), size, colour)])
+
+
+# --- The place -------------------------------------------------------------------------------
+
+def towers():
+    out = []
+    for i, (x, z) in enumerate(TOWERS):
+        out.append(obj(f"Tower{i + 1}", [{"type": "CapsuleCollider", "radius": 1.8,
+                                          "height": 7, "center": [0, 3.5, 0]}], [
+            shape("Drum", "Cylinder", (0, 3.5, 0), (3.6, 3.5, 3.6), STONE),
+            shape("Roof", "Cone", (0, 8, 0), (4.2, 2, 4.2), [RED, BLUE][i % 2])],
+            position=(x, 0, z)))
+    return out
+
+
+def keep():
+    return obj("Keep", [{"type": "BoxCollider", "center": [0, 3, 0], "size": [6, 6, 6]}], [
+        box("Hall", (0, 3, 0), (6, 6, 6), "#BDB7AB"),
+        box("Door", (0, 1.2, -3.02), (1.6, 2.4, 0.05), WOOD),
+        shape("Roof", "Wedge", (0, 6.8, 0), (6.4, 1.6, 6.4), RED)], position=(KX, 0, KZ + 4))
+
+
+def scenery():
+    forest = [(-30, -20, 1.2), (-34, 0, 1.3), (-28, 20, 1.1), (-36, 40, 1.4), (30, -22, 1.1),
+              (34, -2, 1.3), (30, 50, 1.2), (-14, 56, 1.0), (16, 58, 1.3), (-22, -40, 1.2),
+              (24, -42, 1.0), (-44, 60, 1.3), (44, 20, 1.1)]
+    trees = [tree(f"Tree{i + 1}", x, z, s, crown="#2E7D32", top="#43A047")
+             for i, (x, z, s) in enumerate(forest)]
+    river = [shape("River", "Plane", (56, 0.04, 10), (1.4, 1, 24), "#3E7CB1", shadows=False),
+             box("Bridge", (56, 0.4, -30), (16, 0.4, 4), WOOD)]
+    quarry = [shape(f"Rock{i}", "Sphere", (-50 + 3 * (i % 4), 1.0 + (i // 4), -10 + 2.5 * (i % 3)),
+                    (3, 2, 2.6), STONE) for i in range(8)]
+    hill = [shape("Hill", "Sphere", (0, -18, 110), (140, 40, 60), HILL),
+            shape("FarHill", "Sphere", (-90, -20, 60), (80, 36, 80), "#5E9150")]
+    clouds = [cloud("Cloud1", -40, 38, 80, 1.4), cloud("Cloud2", 30, 44, 100, 1.8),
+              cloud("Cloud3", 90, 40, 20, 1.5)]
+    return obj("Scenery", [], trees + river + quarry + hill + clouds + towers() + [keep()])
+
+
+def site_base():
+    return obj("Site", [], [
+        box("Courtyard", (KX, 0.02, KZ), (17, 0.02, 17), SAND, shadows=False),
+    ])
+
+
+# --- The levels ------------------------------------------------------------------------------
+
+def chk_at(at, pieces, say=None):
+    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
+    checkpoint as it is passed and stay in the same spot on the later levels."""
+    local = []
+    for p in pieces:
+        p = _copy.deepcopy(p)
+        x, y, z = p.get("position", (0, 0, 0))
+        p["position"] = [x - at[0], y, z - at[1]]
+        local.append(p)
+    inner = chk(at, local, say=say)
+
+    def make(ctx):
+        inner(ctx)
+        del ctx.left[len(ctx.left) - len(local):]
+        ctx.leave(pieces)
+    return make
+
+
+def paint_walls():
+    """Thirteen spots round the castle: four towers, four walls, the gate, the keep twice, the
+    chapel and the stable."""
+    spots = [  # (at, yaw, wall centre, wall size, colour)
+        ((-14, 21), 90, (-10.85, 2, 21), (0.05, 3, 2), RED),
+        ((14, 21), -90, (10.85, 2, 21), (0.05, 3, 2), BLUE),
+        ((14, 39), -90, (10.85, 2, 39), (0.05, 3, 2), RED),
+        ((-14, 39), 90, (-10.85, 2, 39), (0.05, 3, 2), BLUE),
+        ((-14, 30), 90, (-9.65, 2, 30), (0.05, 3, 6), YELLOW),
+        ((14, 30), -90, (9.65, 2, 30), (0.05, 3, 6), YELLOW),
+        ((-5, 44), 180, (-4, 2, 39.65), (5, 3, 0.05), GREEN),
+        ((5, 44), 180, (4, 2, 39.65), (5, 3, 0.05), GREEN),
+        ((-4, 15), 0, (-4, 2, 20.35), (3, 3, 0.05), ORANGE),
+        ((-1, 24), 0, (-1.5, 3, 26.95), (2, 3, 0.05), PURPLE),
+        ((5, 28), -90, (3.05, 3, 30), (0.05, 3, 3), PURPLE),
+        ((-24, 6), 0, (-24, 1.5, 9.45), (4, 2.6, 0.05), "#F4A261"),
+        ((24, 6), 0, (24, 1.5, 9.45), (4, 2.6, 0.05), "#B5E48C"),
+    ]
+    out = []
+    for k, (at, yaw, c, size, colour) in enumerate(spots, start=1):
+        out.append(paint(at, yaw, [box(f"Wall{k}", c, size, "#E8D5B0")], colour, k, 13,
+                         ((at[0] + c[0]) / 2, (at[1] + c[2]) / 2)))
+    return out
+
+
+def levels():
+    crate = TRUCK_CARGO + "/Crate"
+    blocks = TRUCK_CARGO + "/Vane"
+    return [
+        L("CastleRoller", cam=main(9, 3.5), text="Build the road up the castle hill!",
+          objectives=[
+              chk_at((0, -22), road_strip(1, -25), say="Roll to the first flag."),
+              chk_at((-4, -12), road_strip(2, -16), say="Roll to the next flag."),
+              chk_at((-4, -2), road_strip(3, -6), say="Keep rolling up the hill."),
+              chk_at((0, 8), road_strip(4, 4), say="Roll to the top!")]),
+        L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Clear the earth off the castle "
+          "hill!", objectives=[
+              scoop((-6, 14)),
+              tip((-16, 6), (-16, 0.4, 10)),
+              scoop((-6, 14)),
+              tip((-16, 6), (-16, 0.4, 10))]),
+        L("Excavator", cam=ex(), spawn=(0, -12, 0), text="Drive the digger over every brown "
+          "square to dig the moat!", objectives=[dig((-5, -4), 6, 8, "Castle3")]),
+        L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Move the rubble off the old road!",
+          objectives=[
+              tut(["Push the joystick to move the arm.",
+                   "Touch the heap with the bucket to scoop it, then touch the green mark."]),
+              scoop((6, 14), pile_color=STONE),
+              tip((16, 6), (16, 0.4, 10))]),
+        L("Truck2", load_object=TRUCK + "/SteelBlocks", cam=main(9, 3.5),
+          text="Bring the stone blocks and build three walls!", objectives=[
+              deliver((KX - 14, KZ - 12), wall_one(), TRUCK + "/SteelBlocks", what="west wall"),
+              fetch_item((-8, -6), item(STONE), blocks, what="blocks"),
+              deliver((KX + 14, KZ - 12), wall_two(), blocks, what="east wall"),
+              fetch_item((8, -6), item(STONE), blocks, what="blocks"),
+              deliver((KX + 14, KZ + 14), wall_three(), blocks, what="north wall")]),
+        L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Heap earth round the tower!",
+          objectives=[
+              scoop((-6, 14)),
+              tip((6, 16), (KX + 9, 0.4, KZ + 9), heap="Mound")]),
+        L("Truck2", load_object=TRUCK + "/SeatFrames", cam=main(9, 3.5),
+          text="Fit the drawbridge, then pave the road with the roller!", objectives=[
+              deliver((KX + 6, KZ - 16), drawbridge(), TRUCK + "/SeatFrames",
+                      what="castle gate"),
+              park_swap((-6, -6), 0, "CastleRoller", (-10, -6), 0, "Truck2", "road roller"),
+              chk_at((-6, 4), [box("Paved1", (-6, 0.04, 4), (4, 0.02, 6), "#3D4147",
+                                   shadows=False)], say="Roll over the old road."),
+              chk((0, 12), say="Roll to the flag."),
+              park((0, 16), say="Park on the big star.")]),
+        L("Painter", cam=sm(8, 4), spawn=(0, -8, 0), text="Paint the whole castle!",
+          objectives=paint_walls()),
+        L("Truck2", load_object=TRUCK + "/FenceLoad", clock=360, cam=main(9, 3.5),
+          text="Hang the flags before the royal feast!", objectives=[
+              deliver((KX + 6, KZ - 16), keep_banners(), TRUCK + "/FenceLoad", what="keep"),
+              fetch_item((-8, -6), item(RED, (1.2, 0.6, 1.2)), crate, what="flag"),
+              deliver((-14, 16), tower_flag(1, -9, 21, RED), crate, what="tower"),
+              fetch_item((8, -6), item(BLUE, (1.2, 0.6, 1.2)), crate, what="flag"),
+              deliver((14, 16), tower_flag(2, 9, 21, BLUE), crate, what="tower")]),
+        L("RoyalCar", cam=car(6, 2.5), text="The castle is ready! Drive the king and queen to "
+          "the feast!", objectives=[
+              chk((0, -10), say="Drive over the drawbridge."),
+              chk((0, 4), say="Drive to the courtyard."),
+              park_last((0, 12), 0, (3, 3, 4), (
+                  [person("King", -1, 15, PURPLE, 180), person("Queen", 1, 15, RED, 180)],
+                  [box("Table", (0, 0.8, 18), (6, 0.2, 1.6), WOOD)],
+                  [[box("Coach", (-6, 1.2, 14), (2, 2, 3), YELLOW)],
+                   [shape(f"Cake{i}", "Cylinder", (-2 + 2 * i, 1.1, 18), (0.6, 0.3, 0.6),
+                          [WHITE, "#F7B2BD", YELLOW][i]) for i in range(3)],
+                   confetti(12, 8, 12, 20) + fireworks(0, 22, 36)]),
+                  [((10, 6, 6), (0, 2, 16)), ((-16, 16, -6), (0, 5, KZ))],
+                  say="Park on the big star!")]),
+    ]
+
+
+def certificate():
+    """The award for the finished castle (layers for tools/make_sprites.py, 128 x 128)."""
+    return None
+
+
+def build():
+    return site_file(SITE, levels(), [ground(HILL, SAND, "#8F949B"), scenery(), site_base()])
