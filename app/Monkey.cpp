@@ -47,10 +47,16 @@ void Inject(bs::PlatformEvent e) {
   bs::Engine::Get().GetSystem<bs::PlatformSystem>().Inject(std::move(e));
 }
 
-bool IsAdNotReady(const std::string& line) {
-  const std::string tail = " is not ready yet.";
-  return line.find(" ad") != std::string::npos && line.size() > tail.size() &&
-         line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+// The ad placements log at error level when an ad asked for is not loaded yet or cannot open
+// because another full-screen ad is up, and play goes on: a child tapping faster than ads load
+// and close sees both by design.
+bool IsAdRefusal(const std::string& line) {
+  auto endsWith = [&line](const std::string& tail) {
+    return line.size() > tail.size() &&
+           line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return line.find(" ad") != std::string::npos &&
+         (endsWith(" is not ready yet.") || endsWith("Message: Another ad is up."));
 }
 
 bool IsUnder(const bs::GameObject* go, const bs::GameObject* ancestor) {
@@ -165,13 +171,11 @@ int RunMonkey(const Options& o) {
     return 2;
   }
   long errors = 0, stuck = 0, sceneChanges = 0, restarts = 0, frames = 0;
-  long adsNotReady = 0;
-  int sink = bs::Log::AddSink([&errors, &adsNotReady](const bs::LogLine& l) {
+  long adRefusals = 0;
+  int sink = bs::Log::AddSink([&errors, &adRefusals](const bs::LogLine& l) {
     if (l.level != bs::LogLevel::Error) return;
-    // The ad placements say at error level that an ad asked for is not loaded yet, and play
-    // goes on: a child tapping faster than ads load sees that by design.
-    if (IsAdNotReady(l.text))
-      ++adsNotReady;
+    if (IsAdRefusal(l.text))
+      ++adRefusals;
     else
       ++errors;
   });
@@ -225,9 +229,9 @@ int RunMonkey(const Options& o) {
   bs::Log::RemoveSink(sink);
   std::printf(
       "Monkey: seed %d, %.0f s, %ld frames, %ld taps, %ld keys, %ld axis moves, %ld scene "
-      "changes, %ld restarts after a quit, %ld ads not ready yet; %ld error lines, %ld stuck "
+      "changes, %ld restarts after a quit, %ld ads refused by design; %ld error lines, %ld stuck "
       "screens\n",
-      o.seed, wallSeconds(), frames, taps, keys, axisMoves, sceneChanges, restarts, adsNotReady,
+      o.seed, wallSeconds(), frames, taps, keys, axisMoves, sceneChanges, restarts, adRefusals,
       errors, stuck);
   return errors == 0 && stuck == 0 ? 0 : 1;
 }

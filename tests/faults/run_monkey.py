@@ -34,7 +34,7 @@ def main():
         problems.append("exit code %d" % p.returncode)
     problems += ["output holds \"%s\"" % m for m in CRASH_MARKS if m in out]
     for line in out.splitlines():
-        if line.startswith("Error: ") and "is not ready yet." not in line:
+        if line.startswith("Error: ") and not line.endswith(("is not ready yet.", "Another ad is up.")):
             print(line)
     summary = [l for l in out.splitlines() if l.startswith("Monkey:")]
     print(summary[-1] if summary else "Monkey: no summary line")
