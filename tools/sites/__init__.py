@@ -417,6 +417,24 @@ def chk(at, pieces=(), say=None, size=4, color=GREEN):
     return make
 
 
+def chk_at(at, pieces, say=None):
+    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
+    checkpoint as it is passed and stay in the same spot on the later levels."""
+    local = []
+    for p in pieces:
+        p = _copy.deepcopy(p)
+        x, y, z = p.get("position", (0, 0, 0))
+        p["position"] = [x - at[0], y, z - at[1]]
+        local.append(p)
+    inner = chk(at, local, say=say)
+
+    def make(ctx):
+        inner(ctx)
+        del ctx.left[len(ctx.left) - len(local):]
+        ctx.leave(pieces)
+    return make
+
+
 def _park_fp(ctx, fp, at, yaw, fields, kids, say, size=(4, 5), color=YELLOW):
     comps = [trigger((size[0], 3, size[1])),
              dict({"type": "ParkingPoint", "ParkingPosition": ctx.path(fp, "Park")}, **fields)]

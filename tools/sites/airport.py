@@ -1,11 +1,10 @@
 """The airport: a wide green plain with a long runway and big hangars, where the Follow-Me car,
 the truck, the road rollers and the painter build the runway, a terminal and a control tower,
 light the runway and meet the first plane."""
-import copy as _copy
 
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, SKY, WHITE, YELLOW, box, obj,
                       shape)
-from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, cloud, confetti, deliver, fetch_item,
+from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, cloud, confetti, deliver, fetch_item,
                    fireworks, ground, main, paint, park, park_last, park_swap, patch, person,
                    site_file, sm, tree)
 
@@ -120,23 +119,6 @@ def site_base():
 
 
 # --- The levels ------------------------------------------------------------------------------
-
-def chk_at(at, pieces, say=None):
-    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
-    checkpoint as it is passed and stay in the same spot on the later levels."""
-    local = []
-    for p in pieces:
-        p = _copy.deepcopy(p)
-        x, y, z = p.get("position", (0, 0, 0))
-        p["position"] = [x - at[0], y, z - at[1]]
-        local.append(p)
-    inner = chk(at, local, say=say)
-
-    def make(ctx):
-        inner(ctx)
-        del ctx.left[len(ctx.left) - len(local):]
-        ctx.leave(pieces)
-    return make
 
 
 def levels():

@@ -1,11 +1,10 @@
 """The castle: a wooded hilltop above a river, with a stone quarry below, where the road roller,
 the digger, the truck and the painter build the road up, dig the moat, raise the stone walls,
 the towers and the drawbridge, paint it all and drive the king and queen to their feast."""
-import copy as _copy
 
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, WHITE, WOOD, YELLOW, box,
                       obj, shape)
-from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, cloud, confetti, deliver, dig,
+from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, cloud, confetti, deliver, dig,
                    ex, fetch_item, fireworks, ground, main, paint, park, park_last, park_swap,
                    person, scoop, site_file, sm, tip, tree, tut)
 
@@ -116,23 +115,6 @@ def site_base():
 
 
 # --- The levels ------------------------------------------------------------------------------
-
-def chk_at(at, pieces, say=None):
-    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
-    checkpoint as it is passed and stay in the same spot on the later levels."""
-    local = []
-    for p in pieces:
-        p = _copy.deepcopy(p)
-        x, y, z = p.get("position", (0, 0, 0))
-        p["position"] = [x - at[0], y, z - at[1]]
-        local.append(p)
-    inner = chk(at, local, say=say)
-
-    def make(ctx):
-        inner(ctx)
-        del ctx.left[len(ctx.left) - len(local):]
-        ctx.leave(pieces)
-    return make
 
 
 def paint_walls():

@@ -55,13 +55,13 @@ def frame_bundles():
 def walls(level, names):
     y = 1.25 if level == 1 else 3.75
     col = BRICK if level == 1 else "#F28C5A"
-    spec = {"Front": ((HX, y, HZ - 3.8), (9.6, 2.5, 0.4)),
+    sides = {"Front": ((HX, y, HZ - 3.8), (9.6, 2.5, 0.4)),
             "Back": ((HX, y, HZ + 3.8), (9.6, 2.5, 0.4)),
             "Left": ((HX - 4.6, y, HZ), (0.4, 2.5, 7.2)),
             "Right": ((HX + 4.6, y, HZ), (0.4, 2.5, 7.2))}
     out = []
     for n in names:
-        pos, size = spec[n]
+        pos, size = sides[n]
         w = box(f"Wall{n}{level}", pos, size, col, collider=level == 1)
         if n == "Front" and level == 1:
             # The front wall has its door and windows.

@@ -1,11 +1,10 @@
 """The ship port: a sunny quay on the coast with a harbour basin, a breakwater, cranes and a
 lighthouse, where the truck, the floor grinder and the painter build a warehouse, a lighthouse
 and a container stack, and the port welcomes its first ship."""
-import copy as _copy
 
 from scenegen import (BLUE, CONCRETE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, SKY, WHITE, WOOD,
                       YELLOW, box, obj, shape)
-from sites import (TRUCK, TRUCK_CARGO, L, Site, chk, cloud, confetti, deliver, fetch_item,
+from sites import (TRUCK, TRUCK_CARGO, L, Site, chk, chk_at, cloud, confetti, deliver, fetch_item,
                    fetch_row, fence, fireworks, ground, main, paint, park_block, park_last,
                    person, site_file, sm, taps, tiles)
 
@@ -181,25 +180,6 @@ def fuel_drums_item():
     return obj("Item", [], [shape("Drum", "Cylinder", (0, 0.6, 0), (0.9, 0.6, 0.9), RED)])
 
 
-def chk_at(at, pieces, say=None):
-    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
-    checkpoint as it is passed and stay in the same spot on the later levels."""
-    local = []
-    for p in pieces:
-        p = _copy.deepcopy(p)
-        x, y, z = p.get("position", (0, 0, 0))
-        p["position"] = [x - at[0], y, z - at[1]]
-        local.append(p)
-    inner = chk(at, local, say=say)
-
-    def make(ctx):
-        inner(ctx)
-        del ctx.left[len(ctx.left) - len(local):]
-        ctx.leave(pieces)
-    return make
-
-
-# --- The levels ------------------------------------------------------------------------------
 
 def railing_with_reset(at):
     """The railing line, inside the spare reset zone that takes a dropped railing back."""
@@ -213,6 +193,8 @@ def railing_with_reset(at):
                                   tag="DropSteelFence"))
     return make
 
+
+# --- The levels ------------------------------------------------------------------------------
 
 def levels():
     crate = TRUCK_CARGO + "/Crate"

@@ -1,11 +1,10 @@
 """The space station: a grey, cratered moon plain under a dark sky of planets, where the moon
 buggy, the mixer, the truck, the floor grinder and the painter build a launch pad, a dome, solar
 panels, an antenna, a greenhouse and a rocket, and watch it fly."""
-import copy as _copy
 
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SKY, WHITE, YELLOW, box, obj,
                       shape)
-from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, confetti, deliver, fetch_item,
+from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, confetti, deliver, fetch_item,
                    fireworks, ground, interior, main, paint, park, park_block, park_cement,
                    park_last, park_swap, person, pour, rods_truck, site_file, sm, taps, tiles)
 
@@ -147,23 +146,6 @@ def site_base():
         shape("DomePlot", "Cylinder", (DX, 0.02, DZ), (9.4, 0.02, 9.4), DUST, shadows=False),
     ])
 
-
-def chk_at(at, pieces, say=None):
-    """A checkpoint whose pieces are placed where they stand on the site: they pop up under the
-    checkpoint as it is passed and stay in the same spot on the later levels."""
-    local = []
-    for p in pieces:
-        p = _copy.deepcopy(p)
-        x, y, z = p.get("position", (0, 0, 0))
-        p["position"] = [x - at[0], y, z - at[1]]
-        local.append(p)
-    inner = chk(at, local, say=say)
-
-    def make(ctx):
-        inner(ctx)
-        del ctx.left[len(ctx.left) - len(local):]
-        ctx.leave(pieces)
-    return make
 
 
 # --- The levels ------------------------------------------------------------------------------
