@@ -514,7 +514,10 @@ def park_last(at, yaw, times, show_objects, cams, opening=None, say=None):
     `opening`, sideCamera1 (the opening fly-around, whose `livers1` is opening's objects)."""
     def make(ctx):
         fp = ctx.name(f"FP{ctx.k}")
-        base = ctx.path(fp, "Show")
+        # The show sits beside the FP, not under it: the FP goes when the objective completes,
+        # and the final camera and what the show leaves standing must stay on behind the win.
+        show_name = ctx.name(f"{fp}Show")
+        base = ctx.path(show_name)
         livers, rrrr, steps = show_objects
         cam_objs = [camera_at("SideCamera", *cams[0], depth=6),
                     camera_at("FinalCamera", *cams[1], depth=6)]
@@ -530,8 +533,8 @@ def park_last(at, yaw, times, show_objects, cams, opening=None, say=None):
             cam_objs.append(camera_at("FlyCamera", *cams[2], depth=6))
             fields.update({"sideCamera1": base + "/FlyCamera", "livers1": base + "/Welcome"})
             kids.append(obj("Welcome", [], opening, active=False))
-        _park_fp(ctx, fp, at, yaw, fields, [obj("Show", [], cam_objs + kids)],
-                 say or "Park on the big star!", size=(5, 6))
+        ctx.fps.append(obj(show_name, [], cam_objs + kids))
+        _park_fp(ctx, fp, at, yaw, fields, [], say or "Park on the big star!", size=(5, 6))
     return make
 
 

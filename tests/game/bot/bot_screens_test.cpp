@@ -71,6 +71,15 @@ class SiteScreensTest : public bs::test::OffscreenGlTest {
                        static_cast<uint32_t>(c.g * 31) << 5 | static_cast<uint32_t>(c.b * 31));
       }
     EXPECT_GT(colours.size(), 20u) << name << " looks blank";
+    // The world shows round the cards: a strip down the left edge, below the top bar, where no
+    // panel sits. A show camera switched off with its finish point leaves it black.
+    int dark = 0, seen = 0;
+    for (int y = img->height / 4; y < img->height * 3 / 4; y += 2)
+      for (int x = 0; x < img->width / 10; x += 2, ++seen) {
+        bs::Color c = img->GetPixel(x, y);
+        dark += c.r + c.g + c.b < 0.15f ? 1 : 0;
+      }
+    EXPECT_LT(dark, seen / 2) << name << ": the 3D view behind the panels is black";
   }
 
   std::string dataDir_;
