@@ -16,8 +16,12 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "engine/vehicles/CarController.h"
+#include "game/bot/BotRun.h"
 #include "game/core/GameManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/Site.h"
 #include "game/level/GSF_GameController.h"
+#include "game/level/LevelModes.h"
 
 using namespace game;
 
@@ -47,6 +51,26 @@ void BM_GamePlaySceneLoad(benchmark::State& state) {
   for (auto _ : state) StartHouseLevel(engine, 9);
 }
 BENCHMARK(BM_GamePlaySceneLoad)->Unit(benchmark::kMillisecond);
+
+// The game-play scene with each site's world at its last level (where the most built pieces
+// stand): the load a child waits for on that site. Sites whose content is not there are skipped.
+void BM_SiteLoad(benchmark::State& state) {
+  UseShippedGamePlay();
+  const Site site = static_cast<Site>(state.range(0));
+  if (!SiteContentPresent(site)) {
+    state.SkipWithError("no content for this site");
+    return;
+  }
+  state.SetLabel(SiteFolder(site));
+  bs::Engine engine;
+  for (auto _ : state) {
+    PrefKeys::SelectedMode.Set(SiteNumber(site));
+    GameManager::Instance().CurrentLevel = ModeOf(site).playableLevels;
+    engine.LoadSceneNow(0);
+    engine.Step(1.0 / 60);
+  }
+}
+BENCHMARK(BM_SiteLoad)->DenseRange(0, kSiteCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_GamePlayFrameDriving(benchmark::State& state) {
   UseShippedGamePlay();
