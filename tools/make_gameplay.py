@@ -94,9 +94,10 @@ def truck_loads():
                                                        rotation=(90, 0, 0)) for i in range(3)]),
         "SeatFrames": ("footballSeatParts", stack("#9AA3AD")),
         "Seats": ("realFootballSeats", stack(RED, 4, (1.6, 0.25, 2.2), 0.3)),
-        "Floodlights": ("floodLights", [shape(f"Lamp{i}", "Cylinder", (-0.5 + 0.5 * i, 1.3, -0.75),
+        # Five lamp poles: the lamp jobs take them off the bed one at a time.
+        "Floodlights": ("floodLights", [shape(f"Lamp{i}", "Cylinder", (-0.7 + 0.35 * i, 1.3, -0.75),
                                               (0.2, 1.2, 0.2), "#9AA3AD", rotation=(90, 0, 0))
-                                        for i in range(3)]),
+                                        for i in range(5)]),
         "Shades": ("sittingShades", stack(WHITE, 2, (1.7, 0.1, 2.5), 0.2)),
         "Scoreboard": ("scoreBoard", [box("Board", (0, 1.6, -0.75), (1.6, 1.0, 0.2), DARK)]),
         "DockParts": ("DockParts", stack(CONCRETE)),

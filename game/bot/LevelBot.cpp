@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "engine/log/Log.h"
@@ -29,11 +30,14 @@
 #include "game/services/HouseAdView.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CementMachineWorking.h"
+#include "game/tasks/Detection.h"
 #include "game/tasks/DropOffItem.h"
 #include "game/tasks/ExcavateDirtPile.h"
 #include "game/tasks/FenceActivation.h"
 #include "game/tasks/FloorTexture.h"
 #include "game/tasks/GroundDigging.h"
+#include "game/tasks/Level2.h"
+#include "game/tasks/Level6.h"
 #include "game/tasks/Painter.h"
 #include "game/tasks/ParkingPoint.h"
 #include "game/tasks/PatchReplacement.h"
@@ -116,6 +120,17 @@ int CountedCells(GameObject* fp) {
 bool ColliderLive(GameObject* go) {
   bs::Collider* c = go ? go->GetComponent<bs::Collider>() : nullptr;
   return c && c->enabled() && go->activeInHierarchy();
+}
+
+// The two-truck pour of a level whose finish point holds its pour spots: the one job on the
+// level, which sits outside the finish point so that it runs from the level's start.
+Level2* PourJobOf(GameObject* level, GameObject* fp) {
+  if (!level || !fp) return nullptr;
+  for (Level2* job : level->GetComponentsInChildren<Level2>(true))
+    if (!job->parkingArea.empty() && job->parkingArea.front() &&
+        job->parkingArea.front()->transform()->parent() == fp->transform())
+      return job;
+  return nullptr;
 }
 
 const char* SiteName(Site s) {
@@ -326,6 +341,23 @@ float LevelBot::EstimatePlan(const Level_Data& rec) const {
       delay = 8;
     } else if (fp->GetComponentInChildren<DropOffItem>(true)) {
       delay = 6;
+    } else if (auto* job = fp->GetComponentInChildren<Level6>(true)) {
+      // Every stop is a drive of its own and a lamp of 2 s.
+      bs::Vector3 from = fp->transform()->position();
+      delay = 0;
+      for (const auto& stop : job->parkingPoints) {
+        if (!stop) continue;
+        const bs::Vector3 to = stop->transform()->position();
+        delay += 2.5f + std::max(kPlanLeastDrive, Ground(from, to) / kPlanSpeed);
+        from = to;
+      }
+    } else if (Level2* pour = PourJobOf(rec.LevelObject.Get(), fp)) {
+      // Two pours of 10 s, and the drive from the first spot to the second.
+      delay = 2 * (Level2::kPourSeconds + 2 + 1);
+      if (pour->parkingArea.size() > 1 && pour->parkingArea[1])
+        delay += std::max(kPlanLeastDrive, Ground(fp->transform()->position(),
+                                                  pour->parkingArea[1]->transform()->position()) /
+                                               kPlanSpeed);
     }
     // A counted job (tiles, dig cells) drives every lane: a second a cell, the turns included.
     int cells = 0;
@@ -441,6 +473,8 @@ bool LevelBot::PlayObjective(int k) {
     ok = Taps(k, fp);
   } else if (auto* painter = Under<Painter>(fp)) {
     ok = Paint(k, painter);
+  } else if (auto* lamps = Under<Level6>(fp)) {
+    ok = Lamps(k, lamps);
   } else if (auto* park = Under<ParkingPoint>(fp)) {
     float after = 1.5f;
     if (park->last_Level) {
@@ -486,6 +520,8 @@ bool LevelBot::PlayObjective(int k) {
     }
   } else if (auto* patch = Under<PatchReplacement>(fp)) {
     ok = DriveInto(k, PartTagged("Player"), patch->gameObject(), 0, 0.5f);
+  } else if (Level2* pour2 = PourJobOf(rec->LevelObject.Get(), fp)) {
+    ok = Pour2(k, pour2);
   } else if (GameObject* pour = PourButton(*rec)) {
     ok = PressWhenShown(k, pour, CementMachineWorking::kSpinUp + CementMachineWorking::kPour + 1);
   } else {
@@ -890,6 +926,83 @@ bool LevelBot::Paint(int k, Painter* painter) {
   driver_.Stop(hands_);
   hands_.Tap(button);
   return WaitForDrop(k, 7 + kObjectiveSlack);
+}
+
+bool LevelBot::StopAndPress(int k, const std::vector<bs::GameObject*>& stops,
+                            const std::function<int()>& done, GameObject* button,
+                            const std::string& job) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  if (!button) {
+    Fail(which + ": the " + job + " has no button");
+    return false;
+  }
+  DriveGoal goal;
+  goal.part = PartTagged("Player");
+  if (!goal.part) {
+    Fail(which + ": the vehicle has no body to stop with");
+    return false;
+  }
+  int tappedFor = -1;
+  double tappedAt = -10;
+  driver_.Reset();
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        const int at = done();
+        if (button->activeInHierarchy()) {
+          // At the stop: thumbs off the pedals, one press (again if it did not take).
+          driver_.Stop(hands_);
+          if (tappedFor != at || clock_ - tappedAt > 1.0) {
+            hands_.Tap(button);
+            tappedFor = at;
+            tappedAt = clock_;
+          }
+          return false;
+        }
+        if (tappedFor == at) {
+          // Pressed: the job runs its course before the next stop shows.
+          driver_.Stop(hands_);
+          return false;
+        }
+        GameObject* sensor = at >= 0 && at < static_cast<int>(stops.size())
+                                 ? stops[static_cast<size_t>(at)]
+                                 : nullptr;
+        GameObject* v = Vehicle();
+        DriveButtons b = Buttons();
+        if (!sensor || !sensor->activeInHierarchy() || !v || !b.complete()) {
+          driver_.Stop(hands_);
+          return false;
+        }
+        goal.target = CentreOf(sensor);
+        goal.arrive = ArriveRadius(sensor);
+        Steer(v, b, goal);
+        return false;
+      },
+      Remaining(), which + ": the " + job + " did not finish");
+}
+
+bool LevelBot::Lamps(int k, Level6* job) {
+  // Each stop's sensor, in the order the job shows the stops.
+  std::vector<GameObject*> stops;
+  for (const auto& stop : job->parkingPoints) {
+    GameObject* s = stop.Get();
+    auto* d = s ? s->GetComponentInChildren<Detection>(true) : nullptr;
+    stops.push_back(d ? d->gameObject() : nullptr);
+  }
+  return StopAndPress(
+      k, stops, [job] { return job->lampCounter; },
+      job->lampBtn ? job->lampBtn->gameObject() : nullptr, "lamp job");
+}
+
+bool LevelBot::Pour2(int k, Level2* job) {
+  // The first spot is the job's own trigger; the second waits on its sensor.
+  std::vector<GameObject*> stops{job->gameObject()};
+  GameObject* second = job->parkingArea.size() > 1 ? job->parkingArea[1].Get() : nullptr;
+  auto* d = second ? second->GetComponentInChildren<Detection>(true) : nullptr;
+  stops.push_back(d ? d->gameObject() : nullptr);
+  return StopAndPress(
+      k, stops, [] { return Level2::truckIndex; },
+      job->animatorButton ? job->animatorButton->gameObject() : nullptr, "pour");
 }
 
 bool LevelBot::FinishWin() {

@@ -10,6 +10,7 @@
 // that does not write the progress, unlock and certificate keys a win writes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,13 @@ class LevelBot {
   bool Taps(int k, bs::GameObject* fp);
   bool Paint(int k, class Painter* painter);
   bool PressWhenShown(int k, bs::GameObject* button, double seconds);
+  // A job of stops: drive into stop `done()`'s sensor, press the button it brings up, wait
+  // for the job to move on to the next stop.
+  bool StopAndPress(int k, const std::vector<bs::GameObject*>& stops,
+                    const std::function<int()>& done, bs::GameObject* button,
+                    const std::string& job);
+  bool Lamps(int k, class Level6* job);
+  bool Pour2(int k, class Level2* job);
   bool WaitForDrop(int k, double seconds);
 
   // One frame of driving to the goal, round whatever stands in the way.

@@ -480,6 +480,134 @@ def pour(at, wet, say=None):
 GREY_BLUE = "#7FA7C9"
 
 
+def _job_button(ctx, name, word, colour, clicks):
+    """A big button of one objective, off until the job's own trigger shows it."""
+    btn_name = f"L{ctx.n}_{ctx.k}_{name}"
+    ctx.overlay(obj(btn_name, [rect((1, 0), pos=(-190, 420), size=(300, 130)),
+                               image("button", colour, sliced=True),
+                               {"type": "Button", "pressedColor": "#C8C8C8",
+                                "onClick": [bind("Sounds/Click", "AudioSource", "Play")] +
+                                clicks}],
+                    [label("Label", word, 50, WHITE, (280, 120))], active=False))
+    return f"{HINTS}/{btn_name}"
+
+
+def _sensor(size=(3.5, 3, 3.5), on_gone=()):
+    """A ground sensor the vehicle's body drives into: it vanishes as the body arrives, and
+    its relay brings up what `on_gone` shows."""
+    s = obj("Sensor", [trigger(size), {"type": "Detection"}, relay(off=list(on_gone))])
+    s["layer"] = CHECKPOINT
+    return s
+
+
+def lamps(stops, towers, truck_lamps, parent, spare=(), say=None):
+    """Lamps(n): the truck stops at each of the n stops in turn and the Lamp button takes a
+    lamp off the truck (2 s), which stands up at that stop; the next stop shows; the n-th lamp
+    ends the job. `stops` = (x, z) spots; `towers` = per stop the pieces that stand up there
+    (they stay on later levels); `truck_lamps` = the n lamps on the truck's load `parent`;
+    `spare` = lamps of that load this level does not use (hidden while the job runs)."""
+    def make(ctx):
+        text = say or "Stop at the light and tap Lamp."
+        fp = ctx.name(f"FP{ctx.k}")
+        btn = _job_button(ctx, "Lamp", "LAMP", YELLOW,
+                          [bind(ctx.path(fp), "Level6", "LampPlacement")])
+        x0, z0 = stops[0]
+        group = ctx.name(f"Lamps{ctx.k}")
+        standing = []
+        for i, pieces in enumerate(towers):
+            standing.append(obj(f"Tower{i}", [relay(on=[THUD])], _copy.deepcopy(list(pieces)),
+                                active=False))
+            ctx.leave(pieces)
+        ctx.fps.append(obj(group, [], standing))
+        kids = []
+        for i, (x, z) in enumerate(stops):
+            kids.append(obj(f"Stop{i}", [marker(YELLOW, 18)], [
+                shape("Ring", "Cylinder", (0, 0.03, 0), (3.4, 0.02, 3.4), YELLOW, shadows=False),
+                shape("Spot", "Cylinder", (0, 0.04, 0), (2.6, 0.02, 2.6), "#FFF6C0",
+                      shadows=False),
+                arrow(YELLOW), _sensor(on_gone=[show(btn, True)])],
+                active=i == 0, position=(x - x0, 0, z - z0)))
+        hide_spare = [relay(on=[show(p, False) for p in spare])] if spare else []
+        ctx.fps.append(_fp(ctx, fp, [
+            {"type": "Level6", "lampBtn": btn, "truckLampParent": parent,
+             "truckLamp": list(truck_lamps),
+             "parkingPoints": [ctx.path(fp, f"Stop{i}") for i in range(len(stops))],
+             "streetLamps": [ctx.path(group, f"Tower{i}") for i in range(len(stops))]}] +
+            hide_spare, kids, (x0, z0), say=text, color=YELLOW))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def _concrete_truck(name, at, yaw, active):
+    """A waiting concrete truck with its full drum ("Drum", emptied as it pours)."""
+    return obj(name, [], [
+        box("Chassis", (0, 0.7, 0), (2.2, 0.4, 6), DARK),
+        box("Cab", (0, 1.6, 2.3), (2.4, 1.6, 1.4), "#7FA7C9"),
+        obj("Drum", [], [shape("Barrel", "Cylinder", (0, 0, 0), (1.9, 1.8, 1.9), "#E8E4DA",
+                               rotation=(90, 0, 0)),
+                         box("Stripe", (0, 0, 0), (2.0, 0.3, 3.2), ORANGE)],
+            position=(0, 2.0, -0.8))] +
+        [shape(f"Wheel{i}", "Cylinder", (sx * 1.2, 0.5, sz), (1, 0.3, 1), DARK,
+               rotation=(0, 0, 90)) for i, (sx, sz) in enumerate([(-1, 2), (1, 2), (-1, -2),
+                                                                   (1, -2)])],
+        active=active, position=(at[0], 0, at[1]), rotation=(0, yaw, 0))
+
+
+def pour2(spots, truck_spots, heaps, say=None):
+    """Pour2: the vehicle leads two concrete trucks to their pour spots in turn; at each the
+    Unload button shows and empties that truck (10 s) into a growing heap; after the second
+    the job is done. One Level2 on an always-active object of the level (its own trigger is
+    the first spot), the second spot's sensor shows the button; `spots`, `truck_spots`
+    ((x, z, yaw) where each truck waits) and `heaps` ((x, z) of each heap) are level
+    positions."""
+    def make(ctx):
+        text = say or "Drive to the truck and tap Pour."
+        fp = ctx.name(f"FP{ctx.k}")
+        job = ctx.name("PourJob")
+        btn = _job_button(ctx, "Unload", "UNLOAD", GREY_BLUE,
+                          [bind(ctx.path(job), "Level2", "UnloadTruck")])
+        (x0, z0), (x1, z1) = spots
+        trucks = [_concrete_truck(f"ConcreteTruck{i}", truck_spots[i][:2], truck_spots[i][2],
+                                  i == 0) for i in range(2)]
+        # Each heap grows from next to nothing to its poured size as its truck empties.
+        piles = [obj(f"Heap{i}", [], [shape("Concrete", "Sphere", (0, 0, 0), (4, 3.6, 4),
+                                            "#9E9E96")], position=(hx, 0.2, hz),
+                     scale=(0.01, 0.01, 0.01)) for i, (hx, hz) in enumerate(heaps)]
+        # Later levels find the poured concrete spread flat where the heaps stood.
+        ctx.leave([box(f"Poured{i}", (hx, 0.03, hz), (4, 0.04, 5.4), "#9E9E96", shadows=False)
+                   for i, (hx, hz) in enumerate(heaps)])
+        ctx.fps.append(obj(job, [
+            trigger((3.5, 3, 3.5)),
+            {"type": "Level2", "animatorButton": btn,
+             "trucks": [ctx.path(job, t["name"]) for t in trucks],
+             "concreteLoad": [ctx.path(job, t["name"], "Drum") for t in trucks],
+             "concreteUnload": [ctx.path(job, p["name"]) for p in piles],
+             "parkingArea": [ctx.path(fp, "Spot0"), ctx.path(fp, "Spot1")],
+             "arrowPointingParent": [ctx.path(fp, "Spot0", "Arrow"),
+                                     ctx.path(fp, "Spot1", "Arrow")],
+             "concreteSound": "Sounds/Thud"}],
+            [_relative(t, (x0, z0)) for t in trucks] + [_relative(p, (x0, z0)) for p in piles],
+            position=(x0, 0, z0)))
+        ctx.fps[-1]["layer"] = CHECKPOINT
+
+        def spot(i, x, z, sensor):
+            return obj(f"Spot{i}", [marker(GREY_BLUE, 18)],
+                       pad(GREY_BLUE, (3.5, 3.5)) + [arrow(GREY_BLUE)] + sensor,
+                       active=i == 0, position=(x - x0, 0, z - z0))
+        ctx.fps.append(_fp(ctx, fp, [], [
+            spot(0, x0, z0, []), spot(1, x1, z1, [_sensor(on_gone=[show(btn, True)])])],
+            (x0, z0), say=text, color=GREY_BLUE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def _relative(o, origin):
+    o = _copy.deepcopy(o)
+    x, y, z = o.get("position", (0, 0, 0))
+    o["position"] = [x - origin[0], y, z - origin[1]]
+    return o
+
+
 def park_block(at, yaw, cam_eye, cam_target, say=None):
     """Park·block: the truck parks and the view goes to the block camera, tagged MainCamera,
     from which the following Taps are tapped."""
@@ -701,26 +829,36 @@ def fence(at, yaw, kind, sections, length, y=0, show_roof=None, hide_on_done=(),
 
 
 def tiles(origin, lanes, per_lane, say=None, pitch=2.0, floor_color="#E8E4DA",
-          shine="#F7F3EA"):
+          shine="#F7F3EA", spots=None):
     """Tiles(n): exactly lanes x per_lane dusty tiles tagged "Texture", 2 m apart, that only
-    work parts touch; the grinder's drum polishes each in turn."""
+    work parts touch; the grinder's drum polishes each in turn. `spots` gives the tiles'
+    (x, z) offsets instead of a grid (a track that is no rectangle)."""
     def make(ctx):
         text = say or "Drive slowly over every tile."
         fp = ctx.name(f"FP{ctx.k}")
         kids = []
-        for a in range(lanes):
-            for b in range(per_lane):
-                t = obj(f"Tile{a}_{b}", mesh("Box", floor_color, shadows=False) + [
-                    trigger((1, 1, 1), (0, 0, 0))], [
-                    shape("Dust", "Plane", (0, 0.6, 0), (0.17, 1, 0.17), "#B8A98C",
-                          shadows=False)],
-                    tag="Texture", position=(a * pitch, 0.05, b * pitch), scale=(1.8, 0.1, 1.8))
-                t["layer"] = CELL
-                kids.append(t)
-        w, d = lanes * pitch, per_lane * pitch
-        ctx.leave([box("PolishedFloor", (origin[0] + w / 2 - pitch / 2, 0.06,
-                                         origin[1] + d / 2 - pitch / 2), (w, 0.1, d), shine,
-                       shadows=False)])
+        if spots:
+            grid = [(f"Tile{i}", x, z) for i, (x, z) in enumerate(spots)]
+        else:
+            grid = [(f"Tile{a}_{b}", a * pitch, b * pitch) for a in range(lanes)
+                    for b in range(per_lane)]
+        for name, x, z in grid:
+            t = obj(name, mesh("Box", floor_color, shadows=False) + [
+                trigger((1, 1, 1), (0, 0, 0))], [
+                shape("Dust", "Plane", (0, 0.6, 0), (0.17, 1, 0.17), "#B8A98C",
+                      shadows=False)],
+                tag="Texture", position=(x, 0.05, z), scale=(1.8, 0.1, 1.8))
+            t["layer"] = CELL
+            kids.append(t)
+        if spots:
+            ctx.leave([box(f"Polished{i}", (origin[0] + x, 0.06, origin[1] + z),
+                           (pitch, 0.1, pitch), shine, shadows=False)
+                       for i, (x, z) in enumerate(spots)])
+        else:
+            w, d = lanes * pitch, per_lane * pitch
+            ctx.leave([box("PolishedFloor", (origin[0] + w / 2 - pitch / 2, 0.06,
+                                             origin[1] + d / 2 - pitch / 2), (w, 0.1, d), shine,
+                           shadows=False)])
         ctx.fps.append(_fp(ctx, fp, [], kids + [obj("ArrowAt", [], [arrow(ORANGE)],
                                                     position=(0, 0, -1.5))],
                            origin, say=text, color=ORANGE))

@@ -5,8 +5,8 @@ light the runway and meet the first plane."""
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, SKY, WHITE, YELLOW, box, obj,
                       shape)
 from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, cloud, confetti, deliver, fetch_item,
-                   fireworks, ground, main, paint, park, park_last, park_swap, patch, person,
-                   site_file, sm, tree)
+                   fireworks, ground, lamps, main, paint, park, park_last, park_swap, patch,
+                   person, pour2, site_file, sm, tree)
 
 FIELD = "#8CC084"
 SITE = Site("Airport", palette=[SKY, WHITE, ORANGE, DARK, YELLOW], walls=8, ground_color=FIELD,
@@ -27,11 +27,6 @@ def cone(i, x, z):
 
 def asphalt(i, x):
     return [box(f"Asphalt{i}", (x, 0.03, -2), (3.2, 0.02, 8), TAR, shadows=False)]
-
-
-def follow_me_board():
-    return [box("SignBoard", (8, 2.2, -10), (3, 1.4, 0.12), YELLOW),
-            box("SignPost", (8, 0.8, -10), (0.15, 1.6, 0.15), DARK)]
 
 
 def terminal_walls():
@@ -132,10 +127,11 @@ def levels():
               chk_at((6, 4), [cone(3, 9, 4)], say="Drive to the last cones."),
               park((-2, 14), say="Park at the new terminal.")]),
         L("Truck2", load_object=TRUCK + "/FenceLoad", cam=main(9, 3.5),
-          text="Put up the Follow-Me sign, then drive the road roller along the runway!",
+          text="Lead the two concrete trucks to pour, then drive the road roller along the "
+          "runway!",
           objectives=[
-              deliver((8, -14), follow_me_board(), TRUCK + "/FenceLoad", what="sign spot",
-                      say="Bring the sign to its post."),
+              pour2([(6, -18), (12, -6)], [(10.5, -17, 0), (16.5, -5, 0)],
+                    [(10.5, -22), (16.5, -10)]),
               park_swap((-6, -8), 0, "RunwayRoller", (-10, -8), 0, "Truck2", "road roller"),
               chk_at((-10, 2), asphalt(1, -10), say="Roll along the new runway."),
               chk_at((-10, 12), asphalt(2, -10), say="Keep rolling."),
@@ -159,11 +155,13 @@ def levels():
                          what="radar"),
               deliver((CX - 6, CZ - 7), radar(), TRUCK_CARGO + "/Vane", what="tower",
                       say="Bring the radar to the tower.")]),
-        L("Truck2", load_object=TRUCK + "/Pipes", cam=main(9, 3.5),
-          text="Stop at each light spot to light the way to the runway!", objectives=[
-              chk_at(at, runway_lamp(i + 1, at[0] + 3, at[1]),
-                     say="Drive to the light." if i == 0 else "Drive to the next light.")
-              for i, at in enumerate(lamp_spots)]),
+        L("Truck2", load_object=TRUCK + "/Floodlights", cam=main(9, 3.5),
+          text="Stop at each light spot and tap Lamp to light the way to the runway!",
+          objectives=[
+              lamps(lamp_spots, [runway_lamp(i + 1, at[0] + 3, at[1])
+                                 for i, at in enumerate(lamp_spots)],
+                    [TRUCK + f"/Floodlights/Lamp{i}" for i in range(5)], TRUCK + "/Floodlights",
+                    say="Stop at each light and tap Lamp.")]),
         L("Painter", cam=sm(8, 4), spawn=(0, -8, 0), text="Paint the whole airport!",
           objectives=[
               paint((TX - 9, TZ), 90, [box("TLeft", (TX - 6.2, 2, TZ), (0.05, 3.6, 5.6),
