@@ -257,13 +257,16 @@ def startup_scene():
 # machine: touch, keyboard, gamepad.
 CONTROLS = [
     ("Truck, cars, crane", "The big round buttons", "Arrows or W A S D; Space brakes",
-     "Left stick"),
+     "Left stick, or the triggers as pedals"),
     ("Excavator", "Round buttons, the arm's stick, tool buttons",
      "Arrows or W A S D drive; I J K L the arm; R and F tools", "Left stick drives; right stick "
-     "the arm; shoulder buttons tools"),
-    ("Crane's arm and rope", "Hold the arrows; slide the rope", "-", "-"),
-    ("Grinder, painter", "The four-arrow pad", "-", "-"),
-    ("Every screen", "Tap", "Escape goes back or pauses", "B or Back goes back; Start pauses"),
+     "the arm; shoulders the tools; triggers lift"),
+    ("Crane's arm and rope", "Hold the arrows; slide the rope", "J and L the arm; I and K the rope",
+     "Right stick: sideways the arm, up and down the rope"),
+    ("Grinder, painter", "The four-arrow pad", "Arrows or W A S D", "Left stick"),
+    ("Pour, Paint", "Tap the button", "-", "X"),
+    ("Every screen", "Tap", "Escape goes back or pauses",
+     "D-pad picks a button, A presses it; B or Back goes back; Start pauses"),
 ]
 
 
@@ -272,9 +275,9 @@ def controls_help_panel():
             (410, 250, "Gamepad")]
     rows = [label(f"Head{i}", c[2], 30, BLUE, (c[1], 50), (c[0], 178)) for i, c in enumerate(cols)]
     for r, row in enumerate(CONTROLS):
-        y = 100 - r * 84
+        y = 110 - r * 72
         for i, c in enumerate(cols):
-            rows.append(label(f"R{r}C{i}", row[i], 24, INK, (c[1] - 10, 80), (c[0], y),
+            rows.append(label(f"R{r}C{i}", row[i], 24, INK, (c[1] - 10, 68), (c[0], y),
                               bold=(i == 0), fit=True))
     return veil("ControlsHelp", [card("Card", (1100, 600), [
         label("Heading", "Keys and gamepad", 48, INK, (800, 70), (0, 260)),

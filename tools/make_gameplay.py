@@ -211,6 +211,17 @@ def button(name, pos, size, color, icon, clicks, text=None, amin=(0.5, 0.5), act
                        "pressedColor": "#C8C8C8"}], children, active=active)
 
 
+# The gamepad button that presses a job's own button (Pour, Paint) wherever the pad's focus is.
+JOB_PAD_BUTTON = "JoystickButton2"
+
+
+def pad_button(o, key=JOB_PAD_BUTTON):
+    for c in o["components"]:
+        if c["type"] == "Button":
+            c["padButton"] = key
+    return o
+
+
 def dim_panel(name, children, active=False, events=None):
     comps = [stretch(), image(None, "#0B1E3366")]
     if events:
@@ -264,9 +275,10 @@ def controls():
         arrow_pad("GrinderControls"),
         arrow_pad("PainterControls"),
         # The mixer's pour button, shown as it parks by the formwork.
-        button("PourButton", (-170, 420), (280, 130), "#7FA7C9", None,
-               [bind(VEHICLES["CementMachine"], "CementMachineWorking", "CementThrower")],
-               text="POUR", amin=(1, 0), active=False),
+        pad_button(button("PourButton", (-170, 420), (280, 130), "#7FA7C9", None,
+                          [bind(VEHICLES["CementMachine"], "CementMachineWorking",
+                                "CementThrower")],
+                          text="POUR", amin=(1, 0), active=False)),
     ])
 
 

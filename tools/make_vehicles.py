@@ -648,7 +648,9 @@ def crane_panel(crane_path, base, slider_name="RopeSlider"):
     """Extend and retract hold buttons and the rope slider (1 to 6) on the right-hand side."""
     cc = "CraneController"
     dyn = {"target": crane_path, "component": cc, "op": "OnExtenderUp", "dynamic": True}
-    return obj("CraneControls", [stretch()], [
+    keys = {"type": "CraneKeys", "crane": crane_path,
+            "rope": f"{base}/CraneControls/{slider_name}"}
+    return obj("CraneControls", [stretch(), keys], [
         hold_button("Extend", (-230, 480), (140, 140), GREEN, "arrow_right", (1, 0),
                     changed=[dyn]),
         hold_button("Retract", (-390, 480), (140, 140), ORANGE, "arrow_left", (1, 0),
@@ -673,7 +675,7 @@ def arrow_pad(name):
     """Four arrows on a pad that register the virtual buttons the arrow-pad machines read."""
     arrows = [("Forward", (0, 110), "arrow_up"), ("Reverse", (0, -110), "arrow_down"),
               ("Left", (-110, 0), "arrow_left"), ("Right", (110, 0), "arrow_right")]
-    return obj(name, [stretch()], [
+    return obj(name, [stretch(), {"type": "ArrowPadKeys"}], [
         obj("joyStick_BG", [rect((0, 0), pos=(260, 260), size=(380, 380)),
                             image("joystick_base", "#FFFFFFCC")], [
             obj("joystick", [rect(size=(90, 90)), image("joystick_knob", WHITE, raycast=False)]),

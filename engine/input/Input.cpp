@@ -14,6 +14,7 @@ namespace bs {
 namespace {
 
 constexpr float kStickDeadZone = 0.19f;
+constexpr float kTriggerDeadZone = 0.1f;
 constexpr float kMouseAxisPerPixel = 0.1f;
 constexpr float kScrollPerNotch = 0.1f;
 
@@ -67,6 +68,14 @@ float HardwareAxis(const State& s, const std::string& name, bool raw) {
     float k =
         raw ? KeysRaw(s, KeyCode::UpArrow, KeyCode::W, KeyCode::DownArrow, KeyCode::S) : s.smoothV;
     return k != 0.0f ? k : Stick(s.padSticks).y;
+  }
+  if (name == "Left Stick X") return Stick(s.padSticks).x;
+  if (name == "Left Stick Y") return Stick(s.padSticks).y;
+  if (name == "Left Trigger" || name == "Right Trigger") {
+    float v = 0;
+    for (auto& [id, t] : s.padTriggers) v += name == "Left Trigger" ? t.x : t.y;
+    // A resting trigger that does not quite come back reads 0.
+    return v < kTriggerDeadZone ? 0.0f : std::min(1.0f, v);
   }
   if (name == "Right Stick X") return Stick(s.padRightSticks).x;
   if (name == "Right Stick Y") return Stick(s.padRightSticks).y;
@@ -391,6 +400,10 @@ BS_REGISTER_ENUM(KeyCode, {{"None", KeyCode::None},
                            {"JoystickButton6", KeyCode::JoystickButton6},
                            {"JoystickButton7", KeyCode::JoystickButton7},
                            {"JoystickButton8", KeyCode::JoystickButton8},
-                           {"JoystickButton9", KeyCode::JoystickButton9}});
+                           {"JoystickButton9", KeyCode::JoystickButton9},
+                           {"JoystickButton10", KeyCode::JoystickButton10},
+                           {"JoystickButton11", KeyCode::JoystickButton11},
+                           {"JoystickButton12", KeyCode::JoystickButton12},
+                           {"JoystickButton13", KeyCode::JoystickButton13}});
 
 }  // namespace bs

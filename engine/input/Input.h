@@ -59,7 +59,9 @@ class Input {
 
   // Named axes: "Horizontal", "Vertical" (arrow keys, WASD, gamepad left stick), "Mouse X",
   // "Mouse Y" (pointer motion not taken by the UI), "Mouse ScrollWheel", "Right Stick X",
-  // "Right Stick Y" (a gamepad's second stick, up positive). GetAxis eases toward
+  // "Right Stick Y" (a gamepad's second stick, up positive), "Left Stick X", "Left Stick Y"
+  // (the gamepad's first stick alone, without the keys), "Left Trigger", "Right Trigger"
+  // (0 at rest, 1 pulled). GetAxis eases toward
   // the keys' target (3 units per second, snapping to 0 on a reversal); GetAxisRaw reads -1, 0
   // or 1 for keys and the stick's value. Unknown names read 0.
   static float GetAxis(const std::string& name);

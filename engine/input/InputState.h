@@ -72,6 +72,7 @@ struct InputSystem::State {
   // Gamepad left stick, summed over pads (clamped); raw values before the dead zone.
   std::map<int64_t, Vector2> padSticks;
   std::map<int64_t, Vector2> padRightSticks;
+  std::map<int64_t, Vector2> padTriggers;  // x the left trigger, y the right, 0..1
   int pads = 0;
 
   // Key-driven axis values eased toward their target.

@@ -111,15 +111,16 @@ void InputSystem::Poll() {
         s.queue.push_back(ev);
         break;
       case T::GamepadAxis:
-        if (e.code < 0 || e.code > 3) break;
+        if (e.code < 0 || e.code > 5) break;
         ev.type = InputEvent::Type::PadAxis;
         ev.code = e.code;
-        ev.value = std::clamp(e.value, -1.0f, 1.0f);
+        // Triggers rest at 0 and only ever pull one way.
+        ev.value = std::clamp(e.value, e.code >= 4 ? 0.0f : -1.0f, 1.0f);
         ev.device = e.device;
         s.queue.push_back(ev);
         break;
       case T::GamepadButton:
-        if (e.code < 0 || e.code > 9) break;
+        if (e.code < 0 || e.code > 13) break;
         ev.type = InputEvent::Type::Key;
         ev.code = static_cast<int>(KeyCode::JoystickButton0) + e.code;
         ev.down = e.down;
@@ -242,6 +243,7 @@ void InputSystem::State::Clear() {
   primaryFinger = -1;
   padSticks.clear();
   padRightSticks.clear();
+  padTriggers.clear();
   smoothH = smoothV = 0;
   overrides.clear();
   captured.clear();
@@ -390,7 +392,7 @@ void InputSystem::State::Apply(const InputEvent& e) {
       break;
     }
     case InputEvent::Type::PadAxis: {
-      Vector2& st = (e.code < 2 ? padSticks : padRightSticks)[e.device];
+      Vector2& st = (e.code < 2 ? padSticks : e.code < 4 ? padRightSticks : padTriggers)[e.device];
       if (e.code % 2 == 0)
         st.x = e.value;
       else
@@ -400,6 +402,7 @@ void InputSystem::State::Apply(const InputEvent& e) {
     case InputEvent::Type::PadRemoved:
       padSticks.erase(e.device);
       padRightSticks.erase(e.device);
+      padTriggers.erase(e.device);
       break;
     case InputEvent::Type::PadAdded:
       break;

@@ -112,16 +112,20 @@ enum class KeyCode : int {
   Mouse0 = 323,  // mouse buttons as keys: left, right, middle
   Mouse1 = 324,
   Mouse2 = 325,
-  JoystickButton0 = 330,  // gamepad A (south)
-  JoystickButton1 = 331,  // B (east)
-  JoystickButton2 = 332,  // X (west)
-  JoystickButton3 = 333,  // Y (north)
-  JoystickButton4 = 334,  // left shoulder
-  JoystickButton5 = 335,  // right shoulder
-  JoystickButton6 = 336,  // back
-  JoystickButton7 = 337,  // start
-  JoystickButton8 = 338,  // left stick press
-  JoystickButton9 = 339,  // right stick press
+  JoystickButton0 = 330,   // gamepad A (south)
+  JoystickButton1 = 331,   // B (east)
+  JoystickButton2 = 332,   // X (west)
+  JoystickButton3 = 333,   // Y (north)
+  JoystickButton4 = 334,   // left shoulder
+  JoystickButton5 = 335,   // right shoulder
+  JoystickButton6 = 336,   // back
+  JoystickButton7 = 337,   // start
+  JoystickButton8 = 338,   // left stick press
+  JoystickButton9 = 339,   // right stick press
+  JoystickButton10 = 340,  // d-pad up
+  JoystickButton11 = 341,  // d-pad down
+  JoystickButton12 = 342,  // d-pad left
+  JoystickButton13 = 343,  // d-pad right
 };
 
 // Largest key code value + 1; tables indexed by key code use it.

@@ -31,8 +31,9 @@ struct PlatformEvent {
     GamepadAdded,    // device: pad; text: its name
     GamepadRemoved,  // device: pad
     GamepadAxis,     // device: pad; code: 0, 1 left stick x, y; 2, 3 right stick x, y;
-                     // value -1..1, down +
-    GamepadButton,   // device: pad; code 0..9: A, B, X, Y, shoulders L R, back, start, sticks
+                     // value -1..1, down +; 4, 5 left and right trigger, value 0..1
+    GamepadButton,   // device: pad; code 0..9: A, B, X, Y, shoulders L R, back, start, sticks;
+                     // 10..13: d-pad up, down, left, right
   };
 
   Type type = Type::Key;

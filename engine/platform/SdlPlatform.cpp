@@ -161,6 +161,14 @@ int MapPadButton(int b) {
       return 8;
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
       return 9;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return 10;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return 11;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return 12;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return 13;
     default:
       return -1;
   }
@@ -319,6 +327,7 @@ class SdlPlatform final : public PlatformBackend {
   // Open pads by joystick instance id: game controllers and plain joysticks apart.
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   std::map<SDL_JoystickID, SDL_Joystick*> joysticks_;
+  std::map<SDL_JoystickID, uint8_t> hats_;  // the last hat position of each plain joystick
 };
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
@@ -376,6 +385,7 @@ void SdlPlatform::PadRemoved(SDL_JoystickID id, std::vector<PlatformEvent>& out)
   if (auto it = joysticks_.find(id); it != joysticks_.end()) {
     SDL_JoystickClose(it->second);
     joysticks_.erase(it);
+    hats_.erase(id);
     had = true;
   }
   if (!had) return;
@@ -495,6 +505,12 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
         case SDL_CONTROLLER_AXIS_RIGHTY:
           code = 3;
           break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+          code = 4;
+          break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+          code = 5;
+          break;
         default:
           break;
       }
@@ -525,6 +541,23 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
       ev.down = e.type == SDL_CONTROLLERBUTTONDOWN;
       ev.device = e.cbutton.which;
       out.push_back(ev);
+      break;
+    }
+    case SDL_JOYHATMOTION: {
+      // A plain joystick's hat is its d-pad: each direction that changed is a button.
+      if (!joysticks_.count(e.jhat.which) || e.jhat.hat != 0) break;
+      uint8_t& was = hats_[e.jhat.which];
+      const uint8_t bits[4] = {SDL_HAT_UP, SDL_HAT_DOWN, SDL_HAT_LEFT, SDL_HAT_RIGHT};
+      for (int i = 0; i < 4; ++i) {
+        bool now = (e.jhat.value & bits[i]) != 0;
+        if (now == ((was & bits[i]) != 0)) continue;
+        PlatformEvent ev = PlatformEvent::Of(T::GamepadButton);
+        ev.code = 10 + i;
+        ev.down = now;
+        ev.device = e.jhat.which;
+        out.push_back(ev);
+      }
+      was = e.jhat.value;
       break;
     }
     case SDL_JOYBUTTONDOWN:

@@ -16,6 +16,7 @@ void Button::OnPointerClick(PointerEventData&) {
 BS_REGISTER_COMPONENT(Button) {
   RegisterSelectableFields(r);
   r.Field("onClick", &Button::onClick);
+  r.Field("padButton", &Button::padButton);
   r.Op("Press", &Button::Press);
 }
 

@@ -1,6 +1,7 @@
 // A tap target: runs its click list when pressed and released over it while interactable.
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/scene/EventList.h"
 #include "engine/ui/Selectable.h"
 
@@ -11,6 +12,9 @@ class Button : public Selectable {
 
  public:
   EventList onClick;
+  // A gamepad button that presses it while a tap on it would reach it (a job's own button,
+  // such as Pour, on X); None leaves it to the pad's focus and A.
+  KeyCode padButton = KeyCode::None;
 
   // Clicks from code (bots, keyboard shortcuts); does nothing when not interactable.
   void Press();

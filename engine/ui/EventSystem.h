@@ -57,6 +57,10 @@ class EventSystem {
   // The input field (or other control) that has the keyboard focus, or null.
   static GameObject* currentSelected();
   static void SetSelected(GameObject* go);
+  // The control the gamepad's focus is on (its d-pad moves it, A presses it), or null; the
+  // focus is drawn as a ring around it. Setting it puts the focus there now.
+  static GameObject* padFocus();
+  static void SetPadFocus(GameObject* go);
   // Movement in pixels before a press becomes a drag.
   static inline float pixelDragThreshold = 10.0f;
 };

@@ -2,6 +2,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <typeinfo>
 #include <unordered_map>
@@ -12,12 +13,15 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Shadow.h"
@@ -99,6 +103,26 @@ struct UISystem::Impl {
   Handle<GameObject> selected;
   int laidOut = 0;
 
+  // The gamepad's focus: the control A presses, moved with the d-pad (and the left stick where
+  // nothing on screen is driven with it).
+  Handle<Selectable> padFocus;
+  float stickRepeat = 0;  // unscaled seconds until a held stick moves the focus again
+  Vector2 stickDir;       // the direction the stick held last frame
+
+  // A control the focus can land on, in canvas space of its pass.
+  struct Target {
+    Selectable* control = nullptr;
+    Rect rect;
+    float scale = 1;
+    Vector2 centre() const {
+      return {(rect.x + rect.width * 0.5f) * scale, (rect.y + rect.height * 0.5f) * scale};
+    }
+  };
+  // True when a tap at the middle of the node would reach `go` (nothing covers it).
+  bool Reachable(const Node& n, float scale) const;
+  std::vector<Target> FocusTargets(bool* driving) const;
+  void Navigate();
+
   void Walk(CanvasPass& pass, Canvas* canvas, GameObject* go, const Rect& parentRect,
             Vector2 parentScale, float alpha, bool blocks, bool isRoot);
   GameObject* Raycast(Vector2 screen) const;
@@ -176,6 +200,7 @@ unsigned UiKindOf(const Component* c) {
   if (dynamic_cast<const Selectable*>(c)) k |= kSelectable;
   if (dynamic_cast<const GridLayoutGroup*>(c)) k |= kGrid;
   if (dynamic_cast<const Shadow*>(c)) k |= kShadow;
+  if (dynamic_cast<const Joystick*>(c)) k |= kJoystick;
   kinds.emplace(t, k);
   return k;
 }
@@ -285,6 +310,148 @@ GameObject* UISystem::Impl::Raycast(Vector2 screen) const {
   return nullptr;
 }
 
+bool UISystem::Impl::Reachable(const Node& n, float scale) const {
+  if (n.rect.width <= 0 || n.rect.height <= 0 || !n.go) return false;
+  Vector2 mid{(n.rect.x + n.rect.width * 0.5f) * scale, (n.rect.y + n.rect.height * 0.5f) * scale};
+  GameObject* hit = Raycast(mid);
+  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject() == n.go) return true;
+  return false;
+}
+
+// The buttons and sliders a tap could reach now, and whether a control that the left stick
+// stands in for (a hold button, a joystick, a touch pad) is reachable too.
+std::vector<UISystem::Impl::Target> UISystem::Impl::FocusTargets(bool* driving) const {
+  std::vector<Target> out;
+  *driving = false;
+  for (const CanvasPass& pass : passes) {
+    if (!pass.canvas.Get()) continue;
+    for (const Node& n : pass.nodes) {
+      if (!n.go || !n.blocks || !n.go->activeInHierarchy()) continue;
+      Selectable* control = nullptr;
+      bool drives = false;
+      for (auto& c : n.go->components()) {
+        if (c->destroyRequested() || !c->enabled()) continue;
+        unsigned k = UiKindOf(c.get());
+        if (k & (kTouchButton | kTouchPad | kJoystick)) drives = true;
+        if ((k & kSelectable) && !(k & kInputField) && !control)
+          control = static_cast<Selectable*>(dynamic_cast<Selectable*>(c.get()));
+      }
+      if (!control && !drives) continue;
+      if (!Reachable(n, pass.scale)) continue;
+      if (drives) *driving = true;
+      if (control && control->IsInteractable()) out.push_back({control, n.rect, pass.scale});
+    }
+  }
+  return out;
+}
+
+void UISystem::Impl::Navigate() {
+  // Touching the screen hands the game back to the fingers: the ring goes.
+  for (const Touch& t : Input::touches())
+    if (t.phase == TouchPhase::Began) padFocus = nullptr;
+  if (Input::GetMouseButtonDown(0)) padFocus = nullptr;
+
+  Vector2 dir;
+  if (Input::GetKeyDown(KeyCode::JoystickButton10)) dir = {0, 1};
+  if (Input::GetKeyDown(KeyCode::JoystickButton11)) dir = {0, -1};
+  if (Input::GetKeyDown(KeyCode::JoystickButton12)) dir = {-1, 0};
+  if (Input::GetKeyDown(KeyCode::JoystickButton13)) dir = {1, 0};
+  Vector2 stick{Input::GetAxisRaw("Left Stick X"), Input::GetAxisRaw("Left Stick Y")};
+  const bool a = Input::GetKeyDown(KeyCode::JoystickButton0);
+  bool padButtons = false;
+  for (int k = static_cast<int>(KeyCode::JoystickButton0);
+       k <= static_cast<int>(KeyCode::JoystickButton13) && !padButtons; ++k)
+    padButtons = Input::GetKeyDown(static_cast<KeyCode>(k));
+  const bool stickOut = std::fabs(stick.x) > 0.5f || std::fabs(stick.y) > 0.5f;
+  if (!padButtons && !stickOut && !padFocus.Get()) {
+    stickDir = {};
+    return;  // no pad in use: nothing to look up
+  }
+
+  bool driving = false;
+  std::vector<Target> targets = FocusTargets(&driving);
+
+  // The stick moves the focus only where it drives nothing; held, it steps on every 0.35 s.
+  if (!driving && stickOut) {
+    Vector2 s = std::fabs(stick.x) > std::fabs(stick.y) ? Vector2{Mathf::Sign(stick.x), 0}
+                                                        : Vector2{0, Mathf::Sign(stick.y)};
+    stickRepeat -= Time::unscaledDeltaTime();
+    if (s.x != stickDir.x || s.y != stickDir.y || stickRepeat <= 0) {
+      if (dir.x == 0 && dir.y == 0) dir = s;
+      stickRepeat = 0.35f;
+    }
+    stickDir = s;
+  } else {
+    stickDir = {};
+    stickRepeat = 0;
+  }
+
+  // Buttons that answer a pad button of their own.
+  for (const Target& t : targets)
+    if (auto* b = dynamic_cast<Button*>(t.control);
+        b && b->padButton != KeyCode::None && Input::GetKeyDown(b->padButton))
+      b->Press();
+
+  const Target* current = nullptr;
+  for (const Target& t : targets)
+    if (t.control == padFocus.Get()) current = &t;
+  if (!current) padFocus = nullptr;
+  if (targets.empty()) return;
+  if (!current) {
+    // The first touch of the pad shows where the focus is: on the control nearest the middle
+    // of the screen, where a card's own button sits.
+    if (dir.x == 0 && dir.y == 0 && !a) return;
+    Vector2 mid{static_cast<float>(Screen::width()) * 0.5f,
+                static_cast<float>(Screen::height()) * 0.5f};
+    float best = 1e30f;
+    for (const Target& t : targets) {
+      float d = (t.centre() - mid).sqrMagnitude();
+      if (d < best) {
+        best = d;
+        padFocus = t.control;
+      }
+    }
+    return;
+  }
+  if (a) {
+    if (auto* b = dynamic_cast<Button*>(current->control)) b->Press();
+    return;
+  }
+  if (dir.x == 0 && dir.y == 0) return;
+  // A focused slider takes the pad's moves along its own direction.
+  if (auto* sl = dynamic_cast<Slider*>(current->control)) {
+    bool vertical = sl->direction == SliderDirection::BottomToTop ||
+                    sl->direction == SliderDirection::TopToBottom;
+    float along = vertical ? dir.y : dir.x;
+    if (along != 0) {
+      if (sl->direction == SliderDirection::RightToLeft ||
+          sl->direction == SliderDirection::TopToBottom)
+        along = -along;
+      float step = sl->wholeNumbers ? 1.0f : (sl->maxValue - sl->minValue) * 0.1f;
+      sl->SetValue(sl->value + along * step);
+      return;
+    }
+  }
+  // The next control that way: nearest along the move, with a sideways miss counting double.
+  Vector2 from = current->centre();
+  const Target* next = nullptr;
+  float best = 1e30f;
+  for (const Target& t : targets) {
+    if (&t == current) continue;
+    Vector2 d = t.centre() - from;
+    float along = d.x * dir.x + d.y * dir.y;
+    if (along <= 1.0f) continue;
+    float side = std::fabs(d.x * dir.y - d.y * dir.x);
+    float score = along + 2.0f * side;
+    if (score < best) {
+      best = score;
+      next = &t;
+    }
+  }
+  if (next) padFocus = next->control;
+}
+
 void UISystem::Impl::Route() {
   auto* input = Engine::Get().FindSystem<InputSystem>();
   if (!input) return;
@@ -382,6 +549,7 @@ void UISystem::BeginFrame() {
     if (TouchButton* b = h.Get()) b->Tick();
   for (auto& h : std::vector<Handle<InputField>>(m.inputFields))
     if (InputField* f = h.Get()) f->ProcessTyping();
+  m.Navigate();
   InputSystem::SetInputPhase(false);
 }
 
@@ -400,6 +568,19 @@ void DrawShadow(Graphic& g, const Shadow& sh, const UIDrawContext& ctx, const Re
     g.Populate(ctx, {r.x + offsets[i].x, r.y + offsets[i].y, r.width, r.height});
   g.color = keepColor;
   g.tint = keepTint;
+}
+
+// The gamepad's focus: a thick bright ring just outside the control, drawn over it and under
+// whatever lies above it.
+void DrawFocusRing(const UIDrawContext& ctx, const Rect& r) {
+  const float w = 7.0f, gap = 4.0f;
+  Rect o{r.x - gap - w, r.y - gap - w, r.width + 2 * (gap + w), r.height + 2 * (gap + w)};
+  Color ring{1.0f, 0.85f, 0.1f, ctx.alpha};
+  const Rect sides[4] = {{o.x, o.y, o.width, w},
+                         {o.x, o.y + o.height - w, o.width, w},
+                         {o.x, o.y + w, w, o.height - 2 * w},
+                         {o.x + o.width - w, o.y + w, w, o.height - 2 * w}};
+  for (const Rect& side : sides) ctx.list->AddQuad(nullptr, ctx.ToPixels(side), ring);
 }
 
 }  // namespace
@@ -450,6 +631,8 @@ void UISystem::BuildDrawLists() {
         if (shadow) DrawShadow(*g, *shadow, ctx, n.rect);
         g->Populate(ctx, n.rect);
       }
+      if (Selectable* f = m.padFocus.Get(); f && f->gameObject() == n.go)
+        DrawFocusRing(ctx, n.rect);
     }
   }
 }
@@ -469,6 +652,7 @@ void UISystem::OnSceneUnloading() {
   impl_->passes.clear();
   impl_->pointers.clear();
   impl_->selected = nullptr;
+  impl_->padFocus = nullptr;
 }
 
 // --- EventSystem ------------------------------------------------------------------------------
@@ -520,6 +704,16 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
 GameObject* EventSystem::currentSelected() {
   UISystem::Impl* m = CurrentUI();
   return m ? m->selected.Get() : nullptr;
+}
+
+GameObject* EventSystem::padFocus() {
+  UISystem::Impl* m = CurrentUI();
+  Selectable* s = m ? m->padFocus.Get() : nullptr;
+  return s ? s->gameObject() : nullptr;
+}
+
+void EventSystem::SetPadFocus(GameObject* go) {
+  if (UISystem::Impl* m = CurrentUI()) m->padFocus = go ? go->GetComponent<Selectable>() : nullptr;
 }
 
 void EventSystem::SetSelected(GameObject* go) {

@@ -18,6 +18,7 @@ enum UiKind : unsigned {
   kSelectable = 128,
   kGrid = 256,
   kShadow = 512,
+  kJoystick = 1024,
 };
 
 unsigned UiKindOf(const Component* c);

@@ -86,7 +86,10 @@ void CarController::FixedUpdate() {
   }
   float t = throttle_, s = steering_, b = brake_;
   if (readInputAxes) {
-    t = Mathf::Clamp(t + Input::GetAxis("Vertical"), -1.0f, 1.0f);
+    // A gamepad drives with the stick, or with its triggers as pedals: the right one goes,
+    // the left one brakes and then backs up.
+    float pedals = Input::GetAxis("Right Trigger") - Input::GetAxis("Left Trigger");
+    t = Mathf::Clamp(t + Input::GetAxis("Vertical") + pedals, -1.0f, 1.0f);
     s = Mathf::Clamp(s + Input::GetAxis("Horizontal"), -1.0f, 1.0f);
     if (Input::GetKey(KeyCode::Space)) b = 1.0f;
   }

@@ -3,6 +3,7 @@
 #include "engine/data/Registry.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "game/core/Statics.h"
 #include "game/machines/InputHandler.h"
 
@@ -25,7 +26,7 @@ bool Pressed(bs::KeyCode a, bs::KeyCode b) {
 void ToolKeys::Update() {
   InputHandler* in = input.Get();
   if (!in || !bs::CanvasGroupsAllowInput(gameObject())) {
-    if (stickFromKeys_) OnDisable();
+    if (stickFromKeys_ || liftFromTriggers_) OnDisable();
     return;
   }
   if (Pressed(nextRearPad, nextRearKey) && !in->rearMachines.empty()) {
@@ -37,6 +38,22 @@ void ToolKeys::Update() {
     in->ChangeFrontMachine((i + 1) % static_cast<int>(in->fronMachines.size()));
   }
   StickFromKeys();
+  LiftFromTriggers(*in);
+}
+
+// The right trigger raises the loader's front tool and the left one lowers it, as the slider
+// under the panel does pushed to one end or the other.
+void ToolKeys::LiftFromTriggers(InputHandler& in) {
+  bs::Slider* slider = in.frontSlider.Get();
+  if (!slider) return;
+  float lift = bs::Input::GetAxisRaw("Left Trigger") - bs::Input::GetAxisRaw("Right Trigger");
+  if (lift != 0) {
+    slider->value = lift;
+    liftFromTriggers_ = true;
+  } else if (liftFromTriggers_) {
+    slider->value = 0;
+    liftFromTriggers_ = false;
+  }
 }
 
 void ToolKeys::StickFromKeys() {
@@ -60,6 +77,11 @@ void ToolKeys::StickFromKeys() {
 }
 
 void ToolKeys::OnDisable() {
+  if (liftFromTriggers_) {
+    liftFromTriggers_ = false;
+    if (InputHandler* in = input.Get())
+      if (bs::Slider* slider = in->frontSlider.Get()) slider->value = 0;
+  }
   if (!stickFromKeys_) return;
   stickFromKeys_ = false;
   bs::VirtualInput::SetAxis(Statics::VerticalRearInput, 0);

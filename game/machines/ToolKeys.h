@@ -1,6 +1,6 @@
 // Keyboard and gamepad for the excavator-loader's panel: the shoulder buttons (or R and F)
-// step through the rear and front tools, and the right stick (or I, J, K, L) works the arm's
-// joystick. It sits on
+// step through the rear and front tools, the right stick (or I, J, K, L) works the arm's
+// joystick and the triggers raise and lower the front tool. It sits on
 // the panel and, like the panel's buttons, does nothing while the panel is locked (a scoop or
 // a cut is playing).
 #pragma once
@@ -28,7 +28,9 @@ class ToolKeys : public bs::Behaviour {
 
  private:
   void StickFromKeys();
+  void LiftFromTriggers(InputHandler& in);
   bool stickFromKeys_ = false;
+  bool liftFromTriggers_ = false;
 };
 
 }  // namespace game

@@ -6,12 +6,14 @@ namespace game {
 
 void RegisterMachinesTypes() {
   BS_TYPE(ArmAxis);
+  BS_TYPE(ArrowPadKeys);
   BS_TYPE(Baffle);
   BS_TYPE(Cabin);
   BS_TYPE(CarControllerEX);
   BS_TYPE(CraneChainMovement);
   BS_TYPE(CraneController);
   BS_TYPE(CraneHook);
+  BS_TYPE(CraneKeys);
   BS_TYPE(ForkLiftObject);
   BS_TYPE(ForkLiftType);
   BS_TYPE(Forks);

@@ -875,7 +875,8 @@ def paint(at, yaw, wall, paint_color, k, total, man_at, say=None):
         btn = f"{HINTS}/{btn_name}"
         ctx.overlay(obj(btn_name, [rect((0.5, 0), pos=(0, 160), size=(300, 120)),
                                    image("button", PURPLE, sliced=True),
-                                   {"type": "Button", "pressedColor": "#C8C8C8", "onClick": [
+                                   {"type": "Button", "pressedColor": "#C8C8C8",
+                                    "padButton": "JoystickButton2", "onClick": [
                                        bind("Sounds/Click", "AudioSource", "Play"),
                                        bind(ctx.path(fp), "Painter", "paintPaint"),
                                        show(btn, False)]}],

@@ -278,6 +278,44 @@ TEST_F(InputTest, TheSecondStickHasItsOwnAxesAndLeavesTheDrivingOnesAlone) {
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Right Stick Y"), 0.0f);
 }
 
+TEST_F(InputTest, TriggersAndTheDpadHaveTheirOwnAxesAndKeys) {
+  using T = PlatformEvent::Type;
+  Pad(T::GamepadAdded, 0, 0);
+  Pad(T::GamepadAxis, 4, 0.05f);  // a left trigger that does not quite come back
+  Pad(T::GamepadAxis, 5, 0.8f);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Left Trigger"), 0.0f);
+  EXPECT_NEAR(Input::GetAxisRaw("Right Trigger"), 0.8f, 1e-4f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.0f) << "triggers are not the stick";
+  Pad(T::GamepadAxis, 4, 1.0f);
+  Pad(T::GamepadAxis, 5, -1.0f);  // a trigger never pushes the other way
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Left Trigger"), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Right Trigger"), 0.0f);
+  // The d-pad is four buttons, as keys of their own.
+  const KeyCode dpad[4] = {KeyCode::JoystickButton10, KeyCode::JoystickButton11,
+                           KeyCode::JoystickButton12, KeyCode::JoystickButton13};
+  for (int i = 0; i < 4; ++i) {
+    Pad(T::GamepadButton, 10 + i, 0, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(dpad[i])) << i;
+    Pad(T::GamepadButton, 10 + i, 0, false);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(dpad[i])) << i;
+  }
+  // The left stick alone, without the keys that share its driving axes.
+  Key(KeyCode::RightArrow, true);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Left Stick X"), 0.0f);
+  Pad(T::GamepadAxis, 1, -1.0f);
+  Frame();
+  EXPECT_NEAR(Input::GetAxisRaw("Left Stick Y"), 1.0f, 1e-3f);
+  Pad(T::GamepadRemoved, 0, 0);
+  Frame();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Left Trigger"), 0.0f) << "a pad that went away lets go";
+}
+
 TEST_F(InputTest, JumpIsSpaceToo) {
   Key(KeyCode::Space, true);
   Frame();

@@ -301,9 +301,15 @@ TEST_F(SdlPlatformTest, VirtualGamepadIsOnePadWithItsStickAndButtons) {
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed up
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, -32767);
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, 16384);
-  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);  // not a stick
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+  // A virtual pad's raw trigger spans the whole axis range: its middle is a half pull.
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
   SDL_JoystickUpdate();
   auto moved = Poll();
   std::map<int, float> axes;  // code -> last value
@@ -312,18 +318,44 @@ TEST_F(SdlPlatformTest, VirtualGamepadIsOnePadWithItsStickAndButtons) {
     if (e.type == T::GamepadAxis) axes[e.code] = e.value;
     if (e.type == T::GamepadButton && e.down) buttons.push_back(e.code);
   }
-  ASSERT_EQ(axes.size(), 4u) << "the two sticks only";
+  ASSERT_EQ(axes.size(), 6u) << "the two sticks and the two triggers";
   EXPECT_FLOAT_EQ(axes[0], 1.0f);
   EXPECT_FLOAT_EQ(axes[1], -1.0f);  // clamped, not past the end
   EXPECT_FLOAT_EQ(axes[2], -1.0f);
   EXPECT_NEAR(axes[3], 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(axes[4], 1.0f);
+  EXPECT_NEAR(axes[5], 0.5f, 1e-4f);
   std::sort(buttons.begin(), buttons.end());
-  EXPECT_EQ(buttons, (std::vector<int>{0, 7}));  // A and start
+  EXPECT_EQ(buttons, (std::vector<int>{0, 7, 10, 11, 12, 13}));  // A, start and the d-pad
 
   SDL_JoystickClose(pad);
   SDL_JoystickDetachVirtual(index);
   auto removed = Poll();
   EXPECT_EQ(count(removed, T::GamepadRemoved), 1);
+}
+
+TEST_F(SdlPlatformTest, APlainJoysticksHatIsItsDpad) {
+  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 1);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr);
+  Poll();
+  auto buttons = [&](uint8_t hat) {
+    SDL_JoystickSetVirtualHat(stick, 0, hat);
+    SDL_JoystickUpdate();
+    std::vector<std::pair<int, bool>> out;
+    for (const PlatformEvent& e : Poll())
+      if (e.type == T::GamepadButton) out.emplace_back(e.code, e.down);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  using V = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(buttons(SDL_HAT_UP), (V{{10, true}}));
+  EXPECT_EQ(buttons(SDL_HAT_RIGHTDOWN), (V{{10, false}, {11, true}, {13, true}}));
+  EXPECT_EQ(buttons(SDL_HAT_CENTERED), (V{{11, false}, {13, false}}));
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  Poll();
 }
 
 // A windowed engine gets the SDL backend, and what SDL delivers reaches the game's input.

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Slider.h"
@@ -236,6 +237,34 @@ TEST(LoaderPrefab, TheSliderLowersTheLegsOnlyWithTheLiftOn) {
   EXPECT_LT(leg->localPosition().y, rest - 0.4f);
   Transform* rail = y.Find("Excavator/Loader/Lifter/RailL")->transform();
   EXPECT_LT(rail->localPosition().y, 0.0f) << "the lift arms come down with them";
+}
+
+TEST(LoaderPrefab, TheTriggersRaiseAndLowerTheFrontToolLikeTheSlider) {
+  LoaderYard y;
+  ASSERT_TRUE(y.loaded);
+  y.Tap(Panel("FrontTools/Front0"));
+  Transform* leg = y.Find("Excavator/StabiliserL")->transform();
+  const float rest = leg->localPosition().y;
+  auto trigger = [&](int code, float value) {
+    PlatformEvent e = PlatformEvent::Of(PlatformEvent::Type::GamepadAxis);
+    e.code = code;
+    e.value = value;
+    y.engine->GetSystem<PlatformSystem>().Inject(e);
+  };
+  auto* slider = y.Find(Panel("FrontSlider"))->GetComponent<Slider>();
+  trigger(4, 1.0f);  // the left trigger lowers
+  y.Run(1.0);
+  EXPECT_GT(slider->value, 0.5f);
+  EXPECT_LT(leg->localPosition().y, rest - 0.4f) << "the legs came down";
+  trigger(4, 0.0f);
+  y.Run(0.1);
+  EXPECT_FLOAT_EQ(slider->value, 0.0f) << "letting go lets the slider back to the middle";
+  const float down = leg->localPosition().y;
+  trigger(5, 1.0f);  // the right trigger raises
+  y.Run(1.0);
+  trigger(5, 0.0f);
+  y.Run(0.1);
+  EXPECT_GT(leg->localPosition().y, down + 0.2f) << "and went up again";
 }
 
 }  // namespace
