@@ -58,10 +58,21 @@ void Image::Populate(const UIDrawContext& ctx, const Rect& canvasRect) {
       T *= k;
     }
     float tw = static_cast<float>(tex->width), th = static_cast<float>(tex->height);
-    float xs[4] = {p.x, p.x + L, p.x + p.width - R, p.x + p.width};
-    float ys[4] = {p.y, p.y + T, p.y + p.height - B, p.y + p.height};
-    float us[4] = {uv0.x, uv0.x + b.x / tw, uv1.x - b.z / tw, uv1.x};
-    float vs[4] = {uv0.y, uv0.y + b.w / th, uv1.y - b.y / th, uv1.y};
+    // The inner edges fall on whole pixels, so no pixel row is shared by two slices and both
+    // sides of every edge are drawn the same way at any window size.
+    auto snap = [](float v, float lo, float hi) { return std::clamp(std::round(v), lo, hi); };
+    float x1 = snap(p.x + L, p.x, p.x + p.width);
+    float x2 = std::max(x1, snap(p.x + p.width - R, p.x, p.x + p.width));
+    float y1 = snap(p.y + T, p.y, p.y + p.height);
+    float y2 = std::max(y1, snap(p.y + p.height - B, p.y, p.y + p.height));
+    float xs[4] = {p.x, x1, x2, p.x + p.width};
+    float ys[4] = {p.y, y1, y2, p.y + p.height};
+    // A sprite cut from a larger picture keeps half a texel inside its own rectangle, so the
+    // filter never reaches the neighbour's pixels; a whole picture clamps at its edge instead.
+    const bool part = uv0.x > 0 || uv0.y > 0 || uv1.x < 1 || uv1.y < 1;
+    const float hu = part ? 0.5f / tw : 0.0f, hv = part ? 0.5f / th : 0.0f;
+    float us[4] = {uv0.x + hu, uv0.x + b.x / tw, uv1.x - b.z / tw, uv1.x - hu};
+    float vs[4] = {uv0.y + hv, uv0.y + b.w / th, uv1.y - b.y / th, uv1.y - hv};
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
         if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;

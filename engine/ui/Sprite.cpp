@@ -69,6 +69,14 @@ Sprite Sprite::Load(const std::string& contentPath) {
   }
   auto tex = Texture2D::Load(contentPath);
   if (!tex) return Sprite{};
+  // A sprite is drawn near its own size and never tiles: smaller levels would blend a sliced
+  // panel's corners with its middle at some window sizes, and wrapping would bleed one edge
+  // into the other.
+  if (tex->repeat || tex->mipmaps) {
+    tex->repeat = false;
+    tex->mipmaps = false;
+    tex->version++;
+  }
   Vector4 border;
   {
     std::lock_guard lock(c.mu);
