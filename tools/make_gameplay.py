@@ -496,6 +496,21 @@ def vehicle(slot, index):
         # The mixer pours with the scene's Pour button.
         overrides.append({"path": "", "type": "CementMachineWorking",
                           "fields": {"cementBtn": "Canvas/Controls/PourButton"}})
+    if slot == "Plough":
+        # The plough digs the farm's field with its own tally of cells.
+        overrides.append({"path": "Plough", "components": [
+            {"type": "GroundDigging", "textureCount": "Canvas/WorkBar",
+             "percentage": "Canvas/WorkBar/Text", "maxNum": 90, "digging": "synth:thud"},
+            {"type": "AudioSource", "playOnAwake": False, "volume": 0.4}]})
+    if slot == "FarmerTruck":
+        # The farm's own truck takes picked-up produce on its bed like the big truck does.
+        overrides.append({"path": "BedCarrier", "components": [{"type": "Pipe"}],
+                          "children": carrier_rows(1.4, -0.9)})
+        adds.append(obj("Cargo", [], [crate(n, CARGO[n], pos=(0, 0, -0.15), active=False)
+                                      for n in ("Pumpkins", "Apples")]))
+    if PREFABS[slot] == "RoadBuilder.json":
+        # The roller finishes a road's patches; the site that resurfaces with it names them.
+        overrides.append({"path": "Roller", "components": [{"type": "CollideWithRoadPatch"}]})
     if slot == "Floor_Grinder":
         overrides.append({"path": "GrinderDrum", "components": [
             {"type": "FloorTexture", "textureCount": "Canvas/WorkBar",

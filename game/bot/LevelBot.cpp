@@ -30,6 +30,8 @@
 #include "game/services/HouseAdView.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CementMachineWorking.h"
+#include "game/tasks/CollideWithRoadPatch.h"
+#include "game/tasks/ContructionArea.h"
 #include "game/tasks/Detection.h"
 #include "game/tasks/DropOffItem.h"
 #include "game/tasks/ExcavateDirtPile.h"
@@ -104,14 +106,21 @@ std::vector<GameObject*> TaggedUnder(GameObject* fp, std::initializer_list<const
   return out;
 }
 
-// The cells and tiles of a counted job under a finish point, shown or not: each is a drive.
+// A cell, tile or seed patch of a counted job: each one is a drive of its own.
+bool IsCountedCell(GameObject* go) {
+  if (go->CompareTag("Texture") || go->CompareTag("Digged")) return true;
+  auto* patch = go->GetComponent<BuildRoad>();
+  return patch && patch->crops;
+}
+
+// The counted cells under a finish point, shown or not.
 int CountedCells(GameObject* fp) {
   int n = 0;
   std::vector<Transform*> stack{fp->transform()};
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    if (t->gameObject()->CompareTag("Texture") || t->gameObject()->CompareTag("Digged")) ++n;
+    if (IsCountedCell(t->gameObject())) ++n;
     for (Transform* c : t->children()) stack.push_back(c);
   }
   return n;
@@ -362,7 +371,7 @@ float LevelBot::EstimatePlan(const Level_Data& rec) const {
     // A counted job (tiles, dig cells) drives every lane: a second a cell, the turns included.
     int cells = 0;
     for (bs::Transform* c : fp->transform()->children())
-      if (c->gameObject()->CompareTag("Texture") || c->gameObject()->CompareTag("Digged")) ++cells;
+      if (IsCountedCell(c->gameObject())) ++cells;
     delay += static_cast<float>(cells);
     bs::Vector3 there = fp->transform()->position();
     plan += delay + std::max(kPlanLeastDrive, Ground(at, there) / kPlanSpeed);
@@ -475,6 +484,11 @@ bool LevelBot::PlayObjective(int k) {
     ok = Paint(k, painter);
   } else if (auto* lamps = Under<Level6>(fp)) {
     ok = Lamps(k, lamps);
+  } else if (auto* roller =
+                 Vehicle() ? Vehicle()->GetComponentInChildren<CollideWithRoadPatch>() : nullptr;
+             roller && roller->patchParent &&
+             roller->patchParent->transform()->IsChildOf(fp->transform())) {
+    ok = Resurface(k, fp, roller);
   } else if (auto* park = Under<ParkingPoint>(fp)) {
     float after = 1.5f;
     if (park->last_Level) {
@@ -702,7 +716,8 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
           float best = std::numeric_limits<float>::max();
           for (GameObject* t : targets) {
             if (!ColliderLive(t) || t == current) continue;
-            if (auto* road = t->GetComponent<BuildRoad>(); road && road->seeded()) continue;
+            // A sown patch waits for nothing more.
+            if (auto* road = t->GetComponent<BuildRoad>(); road && !road->seeded()) continue;
             float d = Ground(t->transform()->position(), part->position());
             if (d < best && d > 0.3f) {
               best = d;
@@ -720,6 +735,104 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
         return false;
       },
       Remaining(), which + ": not every cell was driven over");
+}
+
+bool LevelBot::Resurface(int k, GameObject* fp, CollideWithRoadPatch* roller) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  bs::Transform* body = PartTagged("Player");
+  GameObject* pad = roller->lastParkingPoint.Get();
+  GameObject* patchParent = roller->patchParent.Get();
+  if (!body || !pad || !patchParent) {
+    Fail(which + ": the road machine has no body, no pad or no patches");
+    return false;
+  }
+  std::vector<GameObject*> patches;
+  bool muddy = false;
+  for (Transform* t : patchParent->transform()->children()) {
+    patches.push_back(t->gameObject());
+    muddy = muddy || t->gameObject()->CompareTag("MudRoad");
+  }
+  driver_.Reset();
+  // Mud rolls flat only once the site is watered: stand under the sprinkler first.
+  if (auto* area = Under<ContructionArea>(fp); muddy && area) {
+    DriveGoal goal;
+    goal.part = body;
+    goal.arrive = std::min(ArriveRadius(area->gameObject()), 1.0f);
+    if (!Until(
+            [&] {
+              if (GameManager::Instance().canWater) return true;
+              GameObject* v = Vehicle();
+              DriveButtons b = Buttons();
+              if (!v || !b.complete()) return false;
+              goal.target = CentreOf(area->gameObject());
+              if (BotDriver::Arrived(v, goal))
+                driver_.Stop(hands_);
+              else
+                Steer(v, b, goal);
+              return false;
+            },
+            Remaining(), which + ": the sprinkler did not water the site"))
+      return false;
+    driver_.Stop(hands_);
+  } else if (muddy) {
+    Fail(which + ": mud to roll but no sprinkler to water it");
+    return false;
+  }
+  // Every patch: the roller onto it, then on through and off it again (the exit finishes it).
+  bs::Transform* drum = roller->transform();
+  GameObject* current = nullptr;
+  bool leaving = false;
+  DriveGoal goal;
+  goal.part = drum;
+  driver_.Reset();
+  if (!Until(
+          [&] {
+            if (pad->activeInHierarchy() || report_.objectivesDone > k) return true;
+            GameObject* v = Vehicle();
+            DriveButtons b = Buttons();
+            if (!v || !b.complete()) {
+              driver_.Stop(hands_);
+              return false;
+            }
+            if (current && !ColliderLive(current)) current = nullptr;
+            if (!current) {
+              leaving = false;
+              float best = std::numeric_limits<float>::max();
+              for (GameObject* p : patches) {
+                if (!ColliderLive(p)) continue;
+                const float d = Ground(CentreOf(p), drum->position());
+                if (d < best) {
+                  best = d;
+                  current = p;
+                }
+              }
+              if (!current) return false;  // the pad is on its way
+            }
+            if (!leaving) {
+              goal.target = CentreOf(current);
+              goal.arrive = 0.6f;
+              if (BotDriver::Arrived(v, goal)) {
+                // Straight on through: the far side is where the roller leaves the patch.
+                const bs::Vector3 e = TriggerOf(current)->bounds().extents;
+                bs::Vector3 ahead = v->transform()->forward();
+                ahead.y = 0;
+                goal.target = CentreOf(current) + ahead * (std::max(e.x, e.z) + 3.0f);
+                goal.arrive = 1.0f;
+                leaving = true;
+              }
+            } else if (BotDriver::Arrived(v, goal)) {
+              // Off it and still not finished (mud before the water): come at it again.
+              leaving = false;
+              return false;
+            }
+            Steer(v, b, goal);
+            return false;
+          },
+          Remaining(), which + ": the roller did not finish every patch"))
+    return false;
+  driver_.Stop(hands_);
+  if (report_.objectivesDone > k) return true;
+  return DriveInto(k, body, pad, 0, 1.5f);
 }
 
 GameObject* LevelBot::PourButton(const Level_Data& rec) const {

@@ -92,6 +92,7 @@ class LevelBot {
   bool DriveOverAll(int k, bs::Transform* part, const std::vector<bs::GameObject*>& targets,
                     float maxSpeed);
   bool Scoop(int k, bs::GameObject* pile);
+  bool Resurface(int k, bs::GameObject* fp, class CollideWithRoadPatch* roller);
   bool TapTool(const std::string& name);
   bs::GameObject* PourButton(const Level_Data& rec) const;
   bool Tutorial(int k, class GameTutorial* tut);

@@ -4,6 +4,7 @@
 // before the level starts, so the scene's load does not grow with the number of sites.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace bs {
 class GameObject;
+class Material;
 class Transform;
 }  // namespace bs
 
@@ -25,6 +27,16 @@ struct SiteObject {
   bs::Handle<bs::GameObject> object;
 };
 
+// A road machine of the game-play scene that resurfaces this site's road on one level: the
+// scene's roller works on the patches and the pad of the site's own file.
+struct SiteRoller {
+  int level = 0;                      // the level it rolls on
+  bs::Handle<bs::GameObject> roller;  // the machine's roller (its CollideWithRoadPatch)
+  bs::Handle<bs::GameObject> patchParent;
+  bs::Handle<bs::GameObject> pad;
+  std::shared_ptr<bs::Material> newRoadMaterial;  // the finished surface; none keeps the scene's
+};
+
 class SiteContent : public bs::Behaviour {
   BS_COMPONENT(SiteContent)
 
@@ -33,6 +45,7 @@ class SiteContent : public bs::Behaviour {
   // The site's level records, level 1 first, as the controller's array of the site holds them.
   std::vector<Level_Data> Levels;
   std::vector<SiteObject> siteObjects;
+  std::vector<SiteRoller> rollers;
   // The site's interface (its objective hints), moved under `overlayParent` of the scene.
   bs::Handle<bs::GameObject> overlay;
   bs::Handle<bs::Transform> overlayParent;

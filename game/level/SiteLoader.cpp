@@ -7,8 +7,10 @@
 #include "engine/data/SceneFile.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Engine.h"
+#include "game/core/GameManager.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/SiteContent.h"
+#include "game/tasks/CollideWithRoadPatch.h"
 
 namespace game {
 
@@ -91,6 +93,22 @@ bool LoadSite(GSF_GameController& gc, Site site, const std::string& file) {
       if (!known)
         bs::Log::Error(file + ": no level controller object \"" + o.field +
                        "\" in the inspector !");
+    }
+    // The scene's road machines are the same on every site; the level that resurfaces a road
+    // gives its roller the patches to finish and the pad that appears after them.
+    for (const SiteRoller& r : content->rollers) {
+      if (r.level != GameManager::Instance().CurrentLevel) continue;
+      bs::GameObject* roller = r.roller.Get();
+      auto* work = roller ? roller->GetComponent<CollideWithRoadPatch>() : nullptr;
+      if (!work) {
+        bs::Log::Error(file + ": the roller of level " + std::to_string(r.level) +
+                       " has no CollideWithRoadPatch in the inspector !");
+        continue;
+      }
+      work->patchParent = r.patchParent;
+      work->lastParkingPoint = r.pad;
+      work->lastParkingPointLevel3 = r.pad;
+      if (r.newRoadMaterial) work->newRoadMaterial = r.newRoadMaterial;
     }
     // The interface joins the scene's canvas where the scene keeps room for it, so it draws
     // in its place among the scene's panels.

@@ -24,6 +24,7 @@ void RegisterLevelTypes() {
   BS_TYPE(SiteContent);
   BS_TYPE(SiteLoader);
   BS_TYPE(SiteObject);
+  BS_TYPE(SiteRoller);
   BS_TYPE(TriggerLayer);
   BS_TYPE(TurnOnText);
   BS_TYPE(UIPanel);

@@ -208,17 +208,22 @@ def site_file(content_dir, site):
     return os.path.join(content_dir, "sites", folder, "site.json")
 
 
-def site_content(site, levels, site_objects=None, overlay=None, overlay_parent=None):
+def site_content(site, levels, site_objects=None, overlay=None, overlay_parent=None,
+                 rollers=None):
     """The root object that hands a site file's records to the level controller.
 
     levels:         the site's level records, level 1 first
     site_objects:   {controller field: path in the site file}, e.g. {"houseBase": "Site/Base"}
     overlay:        a root of the site file that joins the scene's canvas...
     overlay_parent: ...under this object of the game-play scene ("Canvas/Hints")
+    rollers:        [{"level", "roller", "patchParent", "pad", "newRoadMaterial"}]: the scene's
+                    road machine that resurfaces the site's patches on that level
     """
     c = {"type": "SiteContent", "site": site, "Levels": levels}
     if site_objects:
         c["siteObjects"] = [{"field": k, "object": v} for k, v in site_objects.items()]
+    if rollers:
+        c["rollers"] = list(rollers)
     if overlay:
         c["overlay"] = overlay
         c["overlayParent"] = overlay_parent

@@ -203,6 +203,7 @@ class Ctx:
         self.k = 0           # objective number being built
         self.used = set()    # names under the level object
         self.handed_to = None  # the vehicle a hand-over gave the level
+        self.rollers = []    # the scene's road machines this level resurfaces with
 
     @property
     def vehicle(self):
@@ -1031,6 +1032,141 @@ def patch(at, of=3, hole_color="#5C4A3A", say=None):
     return make
 
 
+ROAD_PATCH_TAGS = ("MudRoad", "Tar", "CarpetedRoad", "PaintRoad")
+# What a patch looks like before the roller has been over it.
+ROAD_PATCH_LOOKS = {"MudRoad": "#6B4A2B", "Tar": "#8A7F72", "CarpetedRoad": "#C9B28A",
+                    "PaintRoad": "#F2F2F2"}
+
+
+def _roller_of(vehicle):
+    return VEHICLES[vehicle] + "/Roller"
+
+
+def resurface(patches, pad_at, surface=DARK, sprinkler=None, say=None):
+    """Resurface(tags x n): the road machine's roller rolls over every patch and off it again
+    (a "MudRoad" patch only once the sprinkler has watered the site), then the pad appears and
+    the machine parks on it (1.5 s). `patches` = [(tag, (x, z), (w, d))] in the level; the FP
+    holds them under "Patches" (nothing else, the roller counts its children) and the pad, which
+    the roller shows and sizes once the last patch is done. `surface` = the finished road's
+    colour. `sprinkler` = (x, z) of a Mud sprinkler on the way in (see `mud`)."""
+    def make(ctx):
+        roller = ctx.vehicle
+        if not roller.endswith("Roller"):
+            raise ValueError(f"{ctx.root}: a road is resurfaced with a road machine, not {roller}")
+        if any(r["roller"] == _roller_of(roller) for r in ctx.rollers):
+            raise ValueError(f"{ctx.root}: one resurfacing a level for the {roller}")
+        muddy = any(tag == "MudRoad" for tag, _, _ in patches)
+        text = say or ("Stand under the sprinkler, then roll the mud flat and park on the pad."
+                       if muddy and sprinkler else "Roll over every patch, then park on the pad.")
+        fp = ctx.name(f"FP{ctx.k}")
+        ox, oz = patches[0][1]
+        kids = []
+        for i, (tag, (x, z), (w, d)) in enumerate(patches):
+            if tag not in ROAD_PATCH_TAGS:
+                raise ValueError(f"{ctx.root}: {tag} is no road patch the roller knows")
+            # The box's trigger stands 1.6 m tall over the flat patch, so the roller's drum
+            # meets it whatever the suspension does.
+            pt = obj(f"Patch{i}", mesh("Box", ROAD_PATCH_LOOKS[tag], shadows=False) + [
+                trigger((1, 40, 1), (0, 20, 0))], tag=tag, position=(x - ox, 0.03, z - oz),
+                scale=(w, 0.04, d))
+            pt["layer"] = CELL
+            kids.append(pt)
+            ctx.leave([box(f"Road{ctx.k}_{i}", (x, 0.03, z), (w, 0.04, d), surface,
+                           shadows=False)])
+        patch_parent = obj("Patches", [], kids)
+        # The pad: its box is stretched by the roller to a 3 m tall trigger as it appears.
+        px, pz = pad_at[0] - ox, pad_at[1] - oz
+        arrow_name = "PadArrow"
+        pad_obj = obj("Pad", [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1, 120, 1], "center": [0, 60, 0]},
+            {"type": "ParkingPoint"},
+            relay(on=[show(ctx.path(fp, arrow_name), True),
+                      show(ctx.path(fp, "PatchArrow"), False), THUD])], [
+            shape("Star", "Plane", (0, 1.5, 0), (0.1, 1, 0.1), YELLOW, shadows=False),
+            box("LineL", (-0.5, 2, 0), (0.03, 1, 1.04), WHITE, shadows=False),
+            box("LineR", (0.5, 2, 0), (0.03, 1, 1.04), WHITE, shadows=False)],
+            active=False, position=(px, 0.02, pz))
+        kids = [patch_parent, pad_obj,
+                obj(arrow_name, [], [arrow(YELLOW)], active=False, position=(px, 0, pz)),
+                obj("PatchArrow", [], [arrow(ORANGE)])]
+        if sprinkler:
+            kids.append(_sprinkler(ctx, fp, (sprinkler[0] - ox, sprinkler[1] - oz)))
+        ctx.rollers.append({"level": ctx.n, "roller": _roller_of(roller),
+                            "patchParent": ctx.path(fp, "Patches"), "pad": ctx.path(fp, "Pad"),
+                            "newRoadMaterial": {"color": surface}})
+        ctx.fps.append(_fp(ctx, fp, [], kids, (ox, oz), say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def _sprinkler(ctx, fp, at):
+    """The Mud sprinkler: standing under it (body only) waters the site, so the roller can
+    finish mud from then on; the water shows while the vehicle stands there."""
+    water = obj("Water", [], [
+        shape("Spray", "Cone", (0, 2.2, 0), (3.2, 2.0, 3.2), "#9ED8F5", shadows=False,
+              rotation=(180, 0, 0))] + [
+        shape(f"Drop{i}", "Sphere", (math.cos(i * 0.9) * 1.4, 1.0 + (i % 3) * 0.6,
+                                      math.sin(i * 0.9) * 1.4), (0.18, 0.26, 0.18), "#5DADE2",
+              shadows=False) for i in range(8)], active=False)
+    area = obj("Sprinkler", [trigger((4.5, 3, 4.5)),
+                             {"type": "ContructionArea",
+                              "waterSplitter": ctx.path(fp, "Sprinkler", "Water")}], [
+        box("Post", (2.6, 1.7, 0), (0.15, 3.4, 0.15), GREY_BLUE),
+        box("Boom", (1.3, 3.4, 0), (2.8, 0.12, 0.12), GREY_BLUE),
+        shape("Head", "Sphere", (0, 3.3, 0), (0.45, 0.3, 0.45), BLUE),
+        shape("Ring", "Plane", (0, 0.05, 0), (0.45, 1, 0.45), "#9ED8F5", shadows=False),
+        water], position=(at[0], 0, at[1]))
+    area["layer"] = CHECKPOINT
+    return area
+
+
+def mud(patches, pad_at, sprinkler, surface="#A58A64", say=None):
+    """Resurface("MudRoad" x n) + Mud: the sprinkler on the way in waters the site, then the
+    roller rolls the mud flat and parks on the pad."""
+    return resurface([("MudRoad", at, size) for at, size in patches], pad_at, surface=surface,
+                     sprinkler=sprinkler, say=say)
+
+
+def seed(origin, rows, per_row, pitch=(3.0, 3.0), crop="#7BC950", say=None):
+    """Seed(21): exactly 21 field patches (`rows` x `per_row`, `pitch` = (x, z) apart) that only the
+    seeder's Nob sows; a sown patch goes and its sprouts come up beside it (under "Sprouted",
+    so they stay), and the work bar, shown while the FP is, counts them; the 21st completes the
+    field."""
+    def make(ctx):
+        if rows * per_row != 21:
+            raise ValueError(f"{ctx.root}: a field has 21 patches, not {rows * per_row}")
+        text = say or "Drive over every brown patch."
+        fp = ctx.name(f"FP{ctx.k}")
+        patches, sprouted = [], []
+        for r in range(rows):
+            for c in range(per_row):
+                name = f"Patch{r}_{c}"
+                at = (c * pitch[0], 0, r * pitch[1])
+                p = obj(name, [trigger((2.4, 1.6, 2.4)), {
+                    "type": "BuildRoad", "crops": True,
+                    "roadPieces": [ctx.path(fp, "Sprouted", name)]}], [
+                    shape("Soil", "Box", (0, 0.03, 0), (2.4, 0.06, 2.4), "#8B5A2B",
+                          shadows=False)], position=at)
+                p["layer"] = CELL
+                patches.append(p)
+                sprouted.append(obj(name, [], [
+                    shape(f"Sprout{i}", "Cone", ((i - 1) * 0.6, 0.25, (i % 2) * 0.4 - 0.2),
+                          (0.25, 0.5, 0.25), crop, shadows=False) for i in range(3)],
+                    active=False, position=at))
+        ctx.leave([box(f"Sown{ctx.k}", (origin[0] + (per_row - 1) * pitch[0] / 2, 0.02,
+                                        origin[1] + (rows - 1) * pitch[1] / 2),
+                       (per_row * pitch[0], 0.02, rows * pitch[1]), "#6B8E3A",
+                       shadows=False)])
+        ctx.fps.append(_fp(ctx, fp, [relay(on=[show(WORK_BAR, True)],
+                                           off=[show(WORK_BAR, False)])],
+                           patches + [obj("Sprouted", [], sprouted),
+                                      obj("ArrowAt", [], [arrow(ORANGE)],
+                                          position=(0, 0, -2.5))],
+                           origin, say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
 # The excavator's dig edges, one per dig level, each shown only while its level digs (the
 # game-play scene puts them on the excavator behind its rear wheels), and the heap each one
 # raises beside its pit.
@@ -1044,7 +1180,8 @@ def dig_edge_path(name):
 def dig(origin, lanes, per_lane, edge, say=None, pitch=2.0, cells=None):
     """Dig(n): exactly n cells tagged "Digged" (one-cell lanes, 2 m apart) that only work parts
     touch; the level's own dig edge (DIG_EDGES) shows while the FP does and counts them; 1 s
-    after the n-th the job is done. `cells` gives the cells' (x, z) offsets instead of a grid."""
+    after the n-th the job is done. `cells` gives the cells' (x, z) offsets instead of a grid.
+    `edge` None: the vehicle's own tool digs (the plough's GroundDigging)."""
     def make(ctx):
         text = say or "Drive over all the brown squares."
         fp = ctx.name(f"FP{ctx.k}")
@@ -1065,8 +1202,12 @@ def dig(origin, lanes, per_lane, edge, say=None, pitch=2.0, cells=None):
                                   origin[1] + (min(zs) + max(zs)) / 2),
                        (max(xs) - min(xs) + pitch, 0.02, max(zs) - min(zs) + pitch), "#5C3D24",
                        shadows=False)])
-        e = dig_edge_path(edge)
-        ctx.fps.append(_fp(ctx, fp, [relay(on=[show(e, True)], off=[show(e, False)])],
+        # A machine whose dig tool is always on (the plough) needs no edge switched on.
+        comps = []
+        if edge:
+            e = dig_edge_path(edge)
+            comps.append(relay(on=[show(e, True)], off=[show(e, False)]))
+        ctx.fps.append(_fp(ctx, fp, comps,
                            kids + [obj("ArrowAt", [], [arrow(ORANGE)], position=(0, 0, -2))],
                            origin, say=text, color=ORANGE))
         ctx.objective(ctx.path(fp), text)
@@ -1106,9 +1247,10 @@ def scoop(at, guide=None, pile_color="#7A5533", say=None):
     return make
 
 
-def tip(at, heap_at, heap="Heap", y=1.2, say=None):
+def tip(at, heap_at, heap="Heap", y=1.2, then=(), say=None):
     """Tip: the loaded bucket's lip reaches the drop place; the heap grows (0.2 a tip, 0.5 s
-    later). Tips of a level onto the same `heap` grow one heap."""
+    later). Tips of a level onto the same `heap` grow one heap. `then`: paths of the level's
+    objects that show as the tip is done (the pond's water)."""
     def make(ctx):
         text = say or "Tip it out."
         fp = ctx.name(f"FP{ctx.k}")
@@ -1118,7 +1260,8 @@ def tip(at, heap_at, heap="Heap", y=1.2, say=None):
                                 "dropPile": heap_path}], position=(0, y, 0))
         zone["layer"] = PILE
         ctx.leave([shape("TippedEarth", "Sphere", heap_at, (2.4, 1.0, 2.2), "#7A5533")])
-        ctx.fps.append(_fp(ctx, fp, [], [zone, shape("Mark", "Plane", (0, 0.04, 0),
+        done = [relay(off=[show(p, True) for p in then])] if then else []
+        ctx.fps.append(_fp(ctx, fp, done, [zone, shape("Mark", "Plane", (0, 0.04, 0),
                                                      (0.3, 1, 0.3), "#5BD66B", shadows=False),
                                          arrow("#5BD66B")], at, say=text, color="#5BD66B"))
         ctx.objective(ctx.path(fp), text)
@@ -1141,6 +1284,7 @@ def reward_bands(timed):
 def build_levels(site, rows):
     """The level objects, spawn points, records and hint overlay of a site's rows."""
     levels, spawns, records, hints = [], [], [], []
+    site.rollers = []  # the scene's road machines the site resurfaces with, level by level
     left = []  # what the earlier levels built, level by level
     spawns.append(obj("Reset", [], position=GATE, rotation=(0, GATE_YAW, 0)))
     for n, row in enumerate(rows, start=1):
@@ -1179,6 +1323,7 @@ def build_levels(site, rows):
         rec.update(reward_bands(bool(row.clock)))
         records.append(rec)
         hints.extend(ctx.hints)
+        site.rollers.extend(ctx.rollers)
         left.append(ctx.left)
     return levels, spawns, records, hints
 
@@ -1192,7 +1337,7 @@ def site_file(site, rows, scenery, site_objects=None, overlay=None):
         obj("Levels", [], levels),
         obj("Spawns", [], spawns),
         overlay,
-        site_content(site.name, records, site_objects, HINTS, "Canvas/Hints"),
+        site_content(site.name, records, site_objects, HINTS, "Canvas/Hints", site.rollers),
     ]
 
 

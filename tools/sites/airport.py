@@ -4,9 +4,9 @@ light the runway and meet the first plane."""
 
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, SKY, WHITE, YELLOW, box, obj,
                       shape)
-from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, cloud, confetti, deliver, fetch_item,
-                   fireworks, ground, lamps, main, paint, park, park_last, park_swap, patch,
-                   person, pour2, site_file, sm, tree)
+from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk_at, cloud, confetti, deliver,
+                   fetch_item, fireworks, ground, lamps, main, paint, park, park_last, park_swap,
+                   patch, person, pour2, resurface, site_file, sm, tree)
 
 FIELD = "#8CC084"
 SITE = Site("Airport", palette=[SKY, WHITE, ORANGE, DARK, YELLOW], walls=8, ground_color=FIELD,
@@ -136,11 +136,11 @@ def levels():
               chk_at((-10, 2), asphalt(1, -10), say="Roll along the new runway."),
               chk_at((-10, 12), asphalt(2, -10), say="Keep rolling."),
               chk_at((-10, 22), asphalt(3, -10), say="Roll to the last strip.")]),
-        L("RunwayRoller", cam=main(9, 3.5), text="Fix the two holes, then roll to the pad!",
-          objectives=[
+        L("RunwayRoller", cam=main(9, 3.5), text="Fix the two holes, then roll new tarmac "
+          "over every cracked patch!", objectives=[
               patch((-4, -10)), patch((6, 0)),
-              chk((0, 10), say="Roll over the cracked patch."),
-              park((0, 20), say="Park on the big star.")]),
+              resurface([("Tar", (0, 8 + 4.5 * i), (3.6, 3.6)) for i in range(8)], (0, 52),
+                        surface=TAR)]),
         L("Truck2", load_object=TRUCK + "/PoliceParts", cam=main(9, 3.5),
           text="Build the terminal and fit its big windows!", objectives=[
               deliver((TX + 4, TZ - 9), terminal_walls(), TRUCK + "/PoliceParts",
@@ -190,9 +190,10 @@ def levels():
                                     shadows=False)], say="Roll along the taxiway."),
               chk_at((8, -2), [box("Taxi2", (8, 0.03, 2), (4, 0.02, 6), TAR, shadows=False)],
                      say="Keep rolling."),
-              chk_at((8, 10), [box("TaxiLine", (8, 0.045, -4), (0.3, 0.01, 20), YELLOW,
-                                   shadows=False)], say="Paint the yellow line."),
-              park((8, 20), say="Park on the big star.")]),
+              resurface([("PaintRoad", (8, 8 + 4.5 * i), (3.6, 3.6)) for i in range(4)] +
+                        [("CarpetedRoad", (8, 26 + 4.5 * i), (3.6, 3.6)) for i in range(6)],
+                        (8, 60), surface=TAR, say="Roll off the old paint, then lay the new "
+                        "taxiway and park on the pad.")]),
         L("Truck2", cam=main(9, 3.5), clock=300, text="Load the bags before the plane leaves!",
           objectives=[
               fetch_item((-6, -8), item(RED, (1.4, 0.9, 1.0)), cargo, what="luggage"),

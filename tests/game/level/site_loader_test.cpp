@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/core/GameManager.h"
 #include "game/level/SiteLoader.h"
+#include "game/tasks/CollideWithRoadPatch.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 using namespace game;
@@ -92,6 +93,42 @@ TEST_F(SiteLoaderTest, ABrokenOrMissingSiteFileIsReportedAndLeavesNothingBehind)
     // The level start then says what is missing, as for any site without records.
     EXPECT_TRUE(log_.Contains(bs::LogLevel::Error, "No level record for level 1"));
   }
+}
+
+TEST_F(SiteLoaderTest, TheLevelThatResurfacesGivesTheScenesRollerItsPatchesAndPad) {
+  // Level 3 rolls: the scene's roller works on that level's patches and shows its pad after
+  // them, wired before the roller's start counts the patches.
+  GSF_GameController* gc = bs::test::LoadGamePlay(engine(), 3, 3, 3);
+  ASSERT_NE(gc, nullptr);
+  engine().RunFrames(1);
+  auto* work = Obj("Vehicles/Roller/Drum")->GetComponent<CollideWithRoadPatch>();
+  ASSERT_NE(work, nullptr);
+  EXPECT_EQ(work->patchParent.Get(), Obj("FarmLevels/Farm3/FP1/Patches"));
+  EXPECT_EQ(work->numberOfPatch, 2);
+  EXPECT_EQ(work->lastParkingPoint.Get(), Obj("FarmLevels/Farm3/FP1/Pad"));
+  EXPECT_EQ(work->lastParkingPointLevel3.Get(), Obj("FarmLevels/Farm3/FP1/Pad"));
+  ASSERT_NE(work->newRoadMaterial, nullptr);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+
+  // Level 1 of the site resurfaces nothing: the roller has no patches to count.
+  log_.Clear();
+  gc = bs::test::LoadGamePlay(engine(), 3, 3, 1);
+  ASSERT_NE(gc, nullptr);
+  engine().RunFrames(1);
+  work = Obj("Vehicles/Roller/Drum")->GetComponent<CollideWithRoadPatch>();
+  EXPECT_EQ(work->patchParent.Get(), nullptr);
+  EXPECT_EQ(work->numberOfPatch, 0);
+  EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(SiteLoaderTest, AResurfacingLevelWhoseVehicleHasNoRollerIsReported) {
+  GSF_GameController* gc = bs::test::LoadGamePlay(engine(), 3, 3, 2);
+  ASSERT_NE(gc, nullptr);
+  engine().RunFrames(1);
+  EXPECT_TRUE(log_.Contains(
+      bs::LogLevel::Error, "the roller of level 2 has no CollideWithRoadPatch in the inspector !"));
+  // The level itself still loads and starts.
+  EXPECT_EQ(gc->currentObj.Get(), Obj("FarmLevels/Farm2/FP1"));
 }
 
 TEST(SiteLoader, EachSiteHasAFolderOfItsOwn) {
