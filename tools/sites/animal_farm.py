@@ -16,7 +16,6 @@ MEADOW = "#86C75A"
 SITE = Site("AnimalFarm", palette=[MEADOW, RED, WHITE, SAND, SKY], walls=3, ground_color=MEADOW,
             title="animal farm")
 
-SHIPPED = False
 
 BX, BZ = 0, 24      # the red barn (10 x 8)
 SX, SZ = -12, 26    # the silo
@@ -226,11 +225,12 @@ def site_base():
     ])
 
 
-def pond_water():
+def pond_water(shown=False):
+    """The duck pond's water and its ducks: they come with the last tip of level 1 and stay."""
     return obj("PondWater", [], [
         shape("Water", "Cylinder", (PX, 0.03, PZ), (6.4, 0.02, 5.4), "#5DADE2", shadows=False),
         duck("Duck1", PX - 1, PZ + 0.5), duck("Duck2", PX + 1.2, PZ - 0.6),
-        duck("Duck3", PX + 0.2, PZ + 1.4)], active=False)
+        duck("Duck3", PX + 0.2, PZ + 1.4)], active=shown)
 
 
 def duck(name, x, z):
@@ -270,6 +270,14 @@ def fence_at(at, yaw, kind, sections, length, **kw):
 # --- The levels ------------------------------------------------------------------------------
 
 def levels():
+    rows = level_rows()
+    # The pond dug on level 1 holds its water and ducks on every later level.
+    for row in rows[1:]:
+        row.extra = row.extra + [pond_water(True)]
+    return rows
+
+
+def level_rows():
     x0, x1, z0, z1 = PADDOCK
     patches = [((TRACK_X, 2 + 5 * i), (4, 4)) for i in range(6)]
     return [
