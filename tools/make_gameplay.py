@@ -229,9 +229,16 @@ def dim_panel(name, children, active=False, events=None):
     return obj(name, comps, children, active=active)
 
 
-def card(name, size, children, color=WHITE, pos=(0, 0)):
-    return obj(name, [rect(pos=pos, size=size), image("panel", color, sliced=True)], children)
+def card(name, size, children, color=WHITE, pos=(0, 0), fit=None):
+    """A card on a veil; `fit` (CardFit's fields) keeps it clear of the drive buttons."""
+    comps = [rect(pos=pos, size=size), image("panel", color, sliced=True)]
+    if fit is not None:
+        comps.append(dict({"type": "CardFit"}, **fit))
+    return obj(name, comps, children)
 
+
+FINAL_BANNER = "Canvas/LevelComplete/Card/FinalComplete"
+FINAL_NEXT = "Canvas/LevelComplete/Card/NextButton"
 
 MAP_TOGGLE = {"type": "OnEnableDisable", "onEnableEvent": [show("Minimap", False)],
               "onDisableEvent": [show("Minimap", True)]}
@@ -359,7 +366,7 @@ def canvas():
                               "raycastTarget": False}]),
                 button("CloseButton", (0, -165), (260, 110), GREEN, "icon_check",
                        [bind(GC, ctl, "CancelInstruction")], text="GO!", active=False),
-            ]),
+            ], fit={}),
         ], active=True, events=MAP_TOGGLE),
         dim_panel("HelpBox", [
             card("Card", (820, 470), [
@@ -369,7 +376,7 @@ def canvas():
                       (0, 20)),
                 button("CloseButton", (0, -160), (220, 100), GREEN, "icon_check",
                        [bind(GC, ctl, "CancelHelpBox")]),
-            ]),
+            ], fit={}),
         ], events=MAP_TOGGLE),
         dim_panel("PauseMenu", [
             card("Card", (700, 420), [
@@ -392,15 +399,16 @@ def canvas():
                        [bind(GC, ctl, "RetryLevel")]),
                 button("NextButton", (200, -170), (240, 110), GREEN, "icon_next",
                        [bind(GC, ctl, "NextLevel")], text="NEXT"),
-            ]),
+                # The site's last level has no next level: the final banner takes the next
+                # button's place on the card.
+                obj("FinalComplete", [rect(pos=(200, -170), size=(290, 120)),
+                                      image("panel", YELLOW, sliced=True, raycast=False),
+                                      {"type": "OnEnableDisable", "onEnableEvent": [
+                                          show(FINAL_NEXT, False)]}], [
+                    label("Text", "You finished the whole site!", 34, INK, (270, 110)),
+                ], active=False),
+            ], fit={}),
         ], events=MAP_TOGGLE),
-        # The site's last level has no next level: its button goes with the final banner.
-        obj("FinalComplete", [rect((0.5, 1), pos=(0, -50), size=(900, 80)),
-                              image("panel", YELLOW, sliced=True, raycast=False),
-                              {"type": "OnEnableDisable", "onEnableEvent": [
-                                  show("Canvas/LevelComplete/Card/NextButton", False)]}], [
-            label("Text", "You finished the whole site!", 44, INK, (880, 76)),
-        ], active=False),
         dim_panel("LevelFailed", [
             card("Card", (700, 420), [
                 label("Title", "TIME IS UP!", 64, RED, (600, 90), (0, 130)),
@@ -409,7 +417,7 @@ def canvas():
                        [bind(GC, ctl, "RetryLevel")]),
                 button("HomeButton", (-110, -130), (200, 110), BLUE, "icon_home",
                        [bind(GC, ctl, "MainMenu")]),
-            ]),
+            ], fit={}),
         ], events=MAP_TOGGLE),
         dim_panel("GameExit", [
             card("Card", (700, 380), [
@@ -543,7 +551,7 @@ def controller():
         "Players": [VEHICLES[s] for s in PLAYERS],
         "Game_Elements": {
             "LevelComplete": "Canvas/LevelComplete",
-            "FinalComplete": "Canvas/FinalComplete",
+            "FinalComplete": FINAL_BANNER,
             "LevelFailed": "Canvas/LevelFailed",
             "GameExit": "Canvas/GameExit",
             "PauseMenu": "Canvas/PauseMenu",

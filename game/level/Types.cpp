@@ -5,6 +5,7 @@
 namespace game {
 
 void RegisterLevelTypes() {
+  BS_TYPE(CardFit);
   BS_TYPE(Counter);
   BS_TYPE(GSF_GameController);
   BS_TYPE(GameTutorial);

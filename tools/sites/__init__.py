@@ -371,8 +371,10 @@ def tut(messages, say=None):
         panel = f"{HINTS}/{panel_name}"
         msgs = []
         for i, m in enumerate(messages):
+            # Kept clear of the drive buttons and the top bar at every window size.
             msgs.append(obj(f"Tip{i + 1}", [rect(size=(760, 330)),
-                                            image("panel", WHITE, sliced=True)], [
+                                            image("panel", WHITE, sliced=True),
+                                            {"type": "CardFit", "top": 130}], [
                 label("Title", f"TIP {i + 1} OF {len(messages)}", 40, ORANGE, (700, 60),
                       (0, 120)),
                 label("Text", m, 38, INK, (700, 150), (0, 20)),
@@ -874,7 +876,8 @@ def paint(at, yaw, wall, paint_color, k, total, man_at, say=None):
         fp = ctx.name(f"FP{ctx.k}")
         btn_name = f"L{ctx.n}_{ctx.k}_Paint"
         btn = f"{HINTS}/{btn_name}"
-        ctx.overlay(obj(btn_name, [rect((0.5, 0), pos=(0, 160), size=(300, 120)),
+        # On the right above the drive buttons' corner, away from the painter's arrow pad.
+        ctx.overlay(obj(btn_name, [rect((1, 0), pos=(-200, 350), size=(300, 120)),
                                    image("button", PURPLE, sliced=True),
                                    {"type": "Button", "pressedColor": "#C8C8C8",
                                     "padButton": "JoystickButton2", "onClick": [
@@ -971,7 +974,8 @@ def interior(at, choices, cam_eye, cam_target, title="Choose one you like!", rew
         btns = []
         for i, (word, _) in enumerate(choices):
             x = (i - (len(choices) - 1) / 2) * 260
-            btns.append(obj(f"Choice{i}", [rect((0.5, 0), pos=(x, 120), size=(240, 110)),
+            # Above the drive buttons, which stay on screen while the child chooses.
+            btns.append(obj(f"Choice{i}", [rect((0.5, 0), pos=(x, 340), size=(240, 110)),
                                           image("button", [BLUE, ORANGE, GREEN, PURPLE][i % 4],
                                                 sliced=True),
                                           {"type": "Button", "pressedColor": "#C8C8C8",
@@ -980,7 +984,7 @@ def interior(at, choices, cam_eye, cam_target, title="Choose one you like!", rew
                                                        bind(ctx.path(fp), "InteriorSelection",
                                                             "SelectObject", i)]}],
                             [label("Label", word, 36, WHITE, (230, 100))], active=False))
-        btns.append(obj("Done", [rect((1, 0), pos=(-160, 120), size=(220, 110)),
+        btns.append(obj("Done", [rect((1, 0), pos=(-160, 340), size=(220, 110)),
                                  image("button", GREEN, sliced=True),
                                  {"type": "Button", "pressedColor": "#C8C8C8", "onClick": [
                                      bind("Sounds/Click", "AudioSource", "Play"),

@@ -259,7 +259,7 @@ TEST_F(GamePlayTest, FirstLevelIsWonByHoldingTheForwardButton) {
 
   ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 10.0));
   EXPECT_TRUE(Active("Canvas/LevelComplete"));
-  EXPECT_FALSE(Active("Canvas/FinalComplete"));
+  EXPECT_FALSE(Active("Canvas/LevelComplete/Card/FinalComplete"));
   EXPECT_FALSE(Active("Canvas/LevelFailed"));
   for (int i = 1; i <= 6; ++i)
     EXPECT_EQ(Active("Canvas/LevelComplete/Card/Stars/Star" + std::to_string(i)), i <= 3) << i;
@@ -457,7 +457,7 @@ TEST_F(GamePlayTest, LevelBotWinsEveryHouseLevelThroughTheNextButton) {
     }
     ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 30.0));
     EXPECT_TRUE(Active("Canvas/LevelComplete"));
-    EXPECT_EQ(Active("Canvas/FinalComplete"), level == 10);
+    EXPECT_EQ(Active("Canvas/LevelComplete/Card/FinalComplete"), level == 10);
     // The site's last level offers no next level.
     EXPECT_EQ(Active("Canvas/LevelComplete/Card/NextButton"), level != 10);
     for (int i = 1; i <= 6; ++i)
