@@ -17,10 +17,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_excavator import panel as excavator_panel  # noqa: E402
-from make_vehicles import arrow_pad, crane_panel, hold_button  # noqa: E402
+from make_vehicles import arrow_pad, crane_panel, hold_button, mirrors  # noqa: E402
 from scenegen import (BLUE, BRICK, CONCRETE, DARK, GREEN, INK, ORANGE, PURPLE,  # noqa: E402
                       RED, ROOF, SKY, WHITE, WOOD, YELLOW, bind, box, image, label, obj, rect,
                       shape, show, stretch, write_prefab, write_scene)
+from scenegen.art import dress  # noqa: E402
 from scenegen.settings import NAME as SETTINGS, settings_panel  # noqa: E402
 from sites import (DIG_EDGES, PLAYERS, TOOL, TRIGGER_LAYERS, VEHICLE, VEHICLES, VEHICLE_PANEL,  # noqa: E402
                    arrow)
@@ -135,11 +136,18 @@ def truck():
         wheels.append(obj("Wheel" + w, [{"type": "WheelCollider", "radius": WHEEL_R,
                                           "suspensionDistance": 0.25, "mass": 30}],
                           position=(x, WHEEL_Y, z)))
-        wheel_meshes.append(obj("Tyre" + w, [], [
+        side = 1 if x > 0 else -1
+        wheel_meshes.append(dress(obj("Tyre" + w, [], [
             shape("Rubber", "Cylinder", (0, 0, 0), (0.9, 0.2, 0.9), DARK, rotation=(0, 0, 90)),
-            shape("Hub", "Cylinder", (0.1 if x > 0 else -0.1, 0, 0), (0.45, 0.12, 0.45),
+            shape("Hub", "Cylinder", (side * 0.1, 0, 0), (0.45, 0.12, 0.45),
                   YELLOW, rotation=(0, 0, 90)),
-        ], position=(x, WHEEL_Y, z)))
+            # The hub's cap and its nuts, so the wheel is seen to turn.
+            shape("HubCap", "Cylinder", (side * 0.17, 0, 0), (0.16, 0.04, 0.16), "#9AA3AD",
+                  rotation=(0, 0, 90), shadows=False),
+        ] + [shape(f"Nut{i}", "Cylinder", (side * 0.17, 0.13 * (1 if i < 2 else -1) * (i % 2),
+                                            0.13 * (1 if i < 2 else -1) * ((i + 1) % 2)),
+                   (0.05, 0.03, 0.05), DARK, rotation=(0, 0, 90), shadows=False)
+             for i in range(4)], position=(x, WHEEL_Y, z))))
     body = [
         box("Chassis", (0, 0.62, 0), (1.7, 0.3, 4.6), DARK),
         box("Bumper", (0, 0.62, 2.35), (2.1, 0.3, 0.2), "#9AA3AD"),
@@ -159,7 +167,26 @@ def truck():
         box("BedFront", (0, 1.3, 0.7), (2.1, 0.65, 0.1), YELLOW),
         box("MudguardL", (-0.95, 0.98, 1.45), (0.32, 0.08, 1.1), DARK),
         box("MudguardR", (0.95, 0.98, 1.45), (0.32, 0.08, 1.1), DARK),
-    ]
+        # Details: the rear window, a grille's bars, an exhaust stack, steps up to the doors,
+        # door lines and handles, tail lamps and the bed's ribs.
+        box("RearWindow", (0, 1.75, 0.94), (1.5, 0.45, 0.04), SKY, shadows=False),
+        box("DoorLineL", (-1.005, 1.35, 1.3), (0.02, 1.0, 0.03), DARK, shadows=False),
+        box("DoorLineR", (1.005, 1.35, 1.3), (0.02, 1.0, 0.03), DARK, shadows=False),
+        box("HandleL", (-1.02, 1.35, 1.75), (0.04, 0.05, 0.2), DARK, shadows=False),
+        box("HandleR", (1.02, 1.35, 1.75), (0.04, 0.05, 0.2), DARK, shadows=False),
+        box("StepL", (-1.05, 0.72, 1.6), (0.25, 0.06, 0.6), "#9AA3AD"),
+        box("StepR", (1.05, 0.72, 1.6), (0.25, 0.06, 0.6), "#9AA3AD"),
+        shape("Exhaust", "Cylinder", (0.85, 1.9, 0.85), (0.14, 0.55, 0.14), "#9AA3AD"),
+        shape("ExhaustCap", "Cylinder", (0.85, 2.47, 0.85), (0.17, 0.03, 0.17), DARK,
+              shadows=False),
+        box("TailLampL", (-0.85, 0.95, -2.21), (0.3, 0.16, 0.04), RED, shadows=False),
+        box("TailLampR", (0.85, 0.95, -2.21), (0.3, 0.16, 0.04), RED, shadows=False),
+    ] + [box(f"GrilleBar{i}", (0, 0.95 + 0.1 * i, 2.285), (1.1, 0.04, 0.03), "#9AA3AD",
+             shadows=False) for i in range(3)] + [
+        box(f"Rib{i}L", (-1.06, 1.2, -1.9 + 0.6 * i), (0.04, 0.45, 0.08), ORANGE, shadows=False)
+        for i in range(5)] + [
+        box(f"Rib{i}R", (1.06, 1.2, -1.9 + 0.6 * i), (0.04, 0.45, 0.08), ORANGE, shadows=False)
+        for i in range(5)] + mirrors(1.0, 1.75, 2.1)
     base = "Truck2/"
     comps = [
         {"type": "Rigidbody", "mass": 1200, "angularDrag": 0.5},
@@ -183,7 +210,8 @@ def truck():
     carrier["layer"] = TOOL
     cargo = obj("Cargo", [], [crate(n, c, active=False) for n, c in CARGO.items()])
     loads = [bed_load(n, parts) for n, (_, parts) in truck_loads().items()]
-    children = [obj("Body", [], body)] + wheels + wheel_meshes + [nob, carrier, cargo] + loads
+    # Bevelled panels on the body and treaded tyres; colliders, triggers and loads as they were.
+    children = [dress(obj("Body", [], body))] + wheels + wheel_meshes + [nob, carrier, cargo] + loads
     root = obj("Truck2", comps, children, tag="Player", position=(0, 0.3, -60))
     root["layer"] = VEHICLE
     return root

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the ground textures of content/textures/: grass, bare ground, road and sand, small
+"""Writes the ground textures of content/textures/: grass, bare ground, road and sand, and the
+light grey field, gravel and tarmac that the building sites tint with their own colours; small
 repeating PNGs made from a seeded noise, so the same script always writes the same files.
 
     tools/make_textures.py
@@ -80,7 +81,44 @@ def sand(x, y):
     return _mix((214, 176, 110), (236, 204, 140), 0.6 * _noise(x, y, 42) + 0.4 * ripple)
 
 
-TEXTURES = {"grass": grass, "ground": ground, "road": road, "sand": sand}
+# Light grey versions for the building sites' own ground, which each site tints with its own
+# colour (green fields, grey moon dust, pale quay stone): the colour stays the site's, the
+# texture adds the grain.
+def _tint(v):
+    v = max(0, min(255, int(round(v))))
+    return (v, v, v)
+
+
+def field(x, y):
+    v = 206 + 40 * _noise(x, y, 51)
+    s = _hash(x, y, 52)
+    if s > 0.94:
+        v -= 34  # tufts and stones
+    elif s < 0.04:
+        v += 14
+    return _tint(v)
+
+
+def gravel(x, y):
+    v = 196 + 44 * _noise(x, y, 61)
+    s = _hash(x, y, 62)
+    if s > 0.85:
+        v += 20 * (s - 0.85) / 0.15 - 30  # pebbles, dark and light
+    return _tint(v)
+
+
+def tarmac(x, y):
+    v = 214 + 26 * _noise(x, y, 71) * 0.8
+    s = _hash(x, y, 72)
+    if s > 0.9:
+        v += 24
+    elif s < 0.07:
+        v -= 30
+    return _tint(v)
+
+
+TEXTURES = {"grass": grass, "ground": ground, "road": road, "sand": sand, "field": field,
+            "gravel": gravel, "tarmac": tarmac}
 
 
 def main():

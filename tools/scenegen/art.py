@@ -15,6 +15,9 @@ TEXTURES = {
     "ground": "textures/ground.png",
     "road": "textures/road.png",
     "sand": "textures/sand.png",
+    "field": "textures/field.png",
+    "gravel": "textures/gravel.png",
+    "tarmac": "textures/tarmac.png",
 }
 
 

@@ -58,6 +58,7 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from scenegen import (BLUE, DARK, GREEN, INK, ORANGE, PURPLE, RED, WHITE, WOOD,  # noqa: E402
                       YELLOW, bind, box, image, label, mesh, obj, rect, shape, show, site_content,
                       stretch)
+from scenegen.art import textured_ground  # noqa: E402
 
 # The site modules make_sites.py writes, in site order. A new site: write tools/sites/<name>.py
 # after the pattern of house.py and add its module name here.
@@ -1379,10 +1380,11 @@ def cloud(name, x, y, z, s):
 
 def ground(color, yard_color, road_color="#8F949B"):
     """The ground every site stands on, with the road in from the gate spot."""
+    # Textured in the site's own colours: the field's grain, the yard's gravel, the road's tarmac.
     return obj("Ground", [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [400, 1, 400]}],
-               [shape("Grass", "Plane", (0, 0, 0), (40, 1, 40), color),
-                shape("Yard", "Plane", (0, 0.01, 14), (6, 1, 6), yard_color),
-                shape("Road", "Plane", (0, 0.02, -38), (0.8, 1, 1.6), road_color)] +
+               [textured_ground("Grass", "field", (0, 0, 0), (400, 400), 5, color),
+                textured_ground("Yard", "gravel", (0, 0.01, 14), (60, 60), 3, yard_color),
+                textured_ground("Road", "tarmac", (0, 0.02, -38), (8, 16), 4, road_color)] +
                [box(f"Dash{i}", (0, 0.03, -50 + 5 * i), (0.25, 0.01, 2.0), WHITE, shadows=False)
                 for i in range(4)])
 
