@@ -807,14 +807,33 @@ def rods_crane(at, bundles, y=0, say=None):
     return make
 
 
+def _local_to(at, y, yaw, pieces):
+    """Copies of site-placed pieces in the frame of an FP at `at` turned by `yaw`."""
+    a = math.radians(yaw)
+    out = []
+    for p in pieces:
+        p = _copy.deepcopy(p)
+        px, py, pz = p.get("position", (0, 0, 0))
+        dx, dz = px - at[0], pz - at[1]
+        p["position"] = [round(dx * math.cos(a) - dz * math.sin(a), 4), py - y,
+                         round(dx * math.sin(a) + dz * math.cos(a), 4)]
+        if yaw:
+            r = list(p.get("rotation", (0, 0, 0)))
+            r[1] -= yaw
+            p["rotation"] = r
+        out.append(p)
+    return out
+
+
 def fence(at, yaw, kind, sections, length, y=0, show_roof=None, hide_on_done=(), say=None):
     """Fence(kind, n): the vehicle's Nob runs into the line and its n sections rise ("Wood"
-    0.1 s a section, anything else 0.5 s). `show_roof` = (eye, target) of the roof camera, only
-    on a level's last objective."""
+    0.1 s a section, anything else 0.5 s). `sections` are placed where they stand on the site:
+    they rise there under the FP and stay there on the later levels. `show_roof` = (eye,
+    target) of the roof camera, only on a level's last objective."""
     def make(ctx):
         text = say or "Drive along the green line."
         fp = ctx.name(f"FP{ctx.k}")
-        secs = inactive(sections)
+        secs = inactive(_local_to(at, 0, yaw, sections))
         name = ctx.name(kind if kind == "Wood" else kind.replace(" ", ""))
         line = obj(name if kind != "Wood" else "Wood", [], secs)
         ctx.leave(sections)

@@ -2,7 +2,6 @@
 big red barn that grows level by level, where the digger, the tractors, the road roller, the
 truck, the crane and the painter make a farm for the animals, up to the harvest-day parade."""
 
-import copy
 import math
 
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, SKY, WHITE, WOOD, YELLOW,
@@ -241,32 +240,6 @@ def duck(name, x, z):
         position=(x, 0, z))
 
 
-# --- Builders placed on the site -------------------------------------------------------------
-
-def fence_at(at, yaw, kind, sections, length, **kw):
-    """A fence whose sections are given where they stand on the site: under the FP while it
-    rises, and in the same spot on the later levels."""
-    a = math.radians(yaw)
-    local = []
-    for p in sections:
-        p = copy.deepcopy(p)
-        x, y, z = p.get("position", (0, 0, 0))
-        dx, dz = x - at[0], z - at[1]
-        p["position"] = [dx * math.cos(a) - dz * math.sin(a), y,
-                         dx * math.sin(a) + dz * math.cos(a)]
-        r = list(p.get("rotation", (0, 0, 0)))
-        r[1] -= yaw
-        p["rotation"] = r
-        local.append(p)
-    inner = fence(at, yaw, kind, local, length, **kw)
-
-    def make(ctx):
-        inner(ctx)
-        del ctx.left[len(ctx.left) - len(local):]
-        ctx.leave(sections)
-    return make
-
-
 # --- The levels ------------------------------------------------------------------------------
 
 def levels():
@@ -310,10 +283,10 @@ def level_rows():
                       say="Bring the weather vane to the barn.")]),
         L("Truck2", loads="t_Fence", cam=main(9, 3.5), spawn=(34, -30, 0),
           text="Drive along the three green lines to fence the paddock!", objectives=[
-              fence_at((x0 + 1.5, (z0 + z1) / 2), 0, "Wood", paddock_line("W"), 14),
-              fence_at(((x0 + x1) / 2, z1 - 1.5), 90, "Wood", paddock_line("N"), 12,
+              fence((x0 + 1.5, (z0 + z1) / 2), 0, "Wood", paddock_line("W"), 14),
+              fence(((x0 + x1) / 2, z1 - 1.5), 90, "Wood", paddock_line("N"), 12,
                        say="Drive along the next green line."),
-              fence_at((x1 - 1.5, (z0 + z1) / 2), 0, "Wood", paddock_line("E"), 14,
+              fence((x1 - 1.5, (z0 + z1) / 2), 0, "Wood", paddock_line("E"), 14,
                        hide_on_done=[TRUCK + "/FarmFence"], say="Drive along the last line.")]),
         L("Seeder", cam=main(9, 3.5), spawn=(-22, -34, 0),
           text="Sow the ploughed field!", objectives=[
