@@ -18,6 +18,8 @@ constexpr float kTightTurn = 9.0f;
 constexpr float kStuckAfter = 1.2f;
 constexpr float kStuckSpeed = 0.25f;
 constexpr float kBackOffSeconds = 1.6f;
+// Forward held this long, a vehicle has stopped rolling the other way.
+constexpr float kRollOut = 1.0f;
 
 constexpr float kRadToDeg = 57.29578f;
 
@@ -81,7 +83,8 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
   bs::Transform* body = vehicle->transform();
   const bs::Vector3 here = body->position();
   float speed = 0;
-  if (havePrev_ && dt > 0) {
+  const bool speedKnown = havePrev_ && dt > 0;
+  if (speedKnown) {
     bs::Vector3 moved = here - prev_;
     speed = std::sqrt(moved.x * moved.x + moved.z * moved.z) / dt;
   }
@@ -89,20 +92,25 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
   havePrev_ = true;
 
   // Which way is the front: the way the vehicle goes while forward is held. (The grinder and
-  // the painter drive towards their model's back.)
+  // the painter drive towards their model's back.) The stretch is measured from a standstill,
+  // or after forward has been held a while: a vehicle still rolling back from a reverse when
+  // forward is pressed would otherwise read its back as its front, and from then on drive away
+  // from every goal tail first.
   if (hands.holding(BotHands::kThrottle, buttons.forward) && gear_ != Gear::BackOff) {
-    if (!haveMark_) {
+    forwardFor_ += dt;
+    if (!haveMark_ && ((speedKnown && speed < kStuckSpeed) || forwardFor_ > kRollOut)) {
       mark_ = here;
       haveMark_ = true;
     }
-    bs::Vector3 moved = here - mark_;
-    if (std::sqrt(moved.x * moved.x + moved.z * moved.z) > 0.5f) {
+    const bs::Vector3 moved = here - mark_;
+    if (haveMark_ && std::sqrt(moved.x * moved.x + moved.z * moved.z) > 0.5f) {
       headingSign_ = bs::Vector3::Dot(moved, body->forward()) >= 0 ? 1.0f : -1.0f;
       calibrated_ = true;
       mark_ = here;
     }
   } else {
     haveMark_ = false;
+    forwardFor_ = 0;
   }
   const bs::Vector3 heading = body->forward() * headingSign_;
 

@@ -69,6 +69,7 @@ class BotDriver {
   float headingSign_ = 1;
   bool calibrated_ = false;
   bool haveMark_ = false;
+  float forwardFor_ = 0;
   bs::Vector3 mark_;
 };
 

@@ -324,9 +324,13 @@ bs::Transform* LevelBot::PartTagged(const std::string& tag) const {
 
 template <class T>
 bs::Transform* LevelBot::PartWith() const {
+  // The part at work now: a machine may carry several (the digger has a dig edge for each dig
+  // level, all but the current level's put away).
   GameObject* v = Vehicle();
-  T* t = v ? v->GetComponentInChildren<T>() : nullptr;
-  return t ? t->transform() : nullptr;
+  if (!v) return nullptr;
+  for (T* t : v->GetComponentsInChildren<T>())
+    if (t->enabled()) return t->transform();
+  return nullptr;
 }
 
 float LevelBot::EstimatePlan(const Level_Data& rec) const {
@@ -700,6 +704,7 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
   goal.part = part;
   goal.maxSpeed = maxSpeed;
   GameObject* current = nullptr;
+  GameObject* leaving = nullptr;
   driver_.Reset();
   return Until(
       [&] {
@@ -710,19 +715,43 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
           driver_.Stop(hands_);
           return false;
         }
+        if (leaving) {
+          // Off the cell the part stands on, so that it is entered afresh.
+          if (!ColliderLive(leaving) ||
+              Ground(leaving->transform()->position(), part->position()) > 1.5f) {
+            leaving = nullptr;
+          } else {
+            Steer(v, b, goal);
+            return false;
+          }
+        }
         // The nearest cell not yet done (its trigger still on).
         if (!current || !ColliderLive(current) || BotDriver::Arrived(v, goal)) {
           current = nullptr;
+          GameObject* under = nullptr;
           float best = std::numeric_limits<float>::max();
           for (GameObject* t : targets) {
-            if (!ColliderLive(t) || t == current) continue;
+            if (!ColliderLive(t)) continue;
             // A sown patch waits for nothing more.
             if (auto* road = t->GetComponent<BuildRoad>(); road && !road->seeded()) continue;
             float d = Ground(t->transform()->position(), part->position());
+            if (d <= 0.3f) under = t;
             if (d < best && d > 0.3f) {
               best = d;
               current = t;
             }
+          }
+          if (!current && under) {
+            // Only the cell under the part is left, and it did not count (the part came onto
+            // it while it rested after the one before): drive on past it and come back.
+            bs::Vector3 on = under->transform()->position() - v->transform()->position();
+            on.y = 0;
+            const float len = std::max(0.1f, std::sqrt(on.x * on.x + on.z * on.z));
+            leaving = under;
+            goal.target = under->transform()->position() + on * (3.0f / len);
+            goal.arrive = 0.5f;
+            Steer(v, b, goal);
+            return false;
           }
         }
         if (!current) {
