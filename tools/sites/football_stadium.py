@@ -286,8 +286,7 @@ def levels():
         L("Excavator", cam=ex(), spawn=(-18, 6, 0), extra=[dump_truck()],
           text="Dig the drains beside the pitch, then load the earth into the truck!",
           objectives=[
-              dig((-20, 14), 3, 12, "FootballStadium1", say="Drive over all the brown squares "
-                  "to dig the drains."),
+              dig((-20, 14), 3, 12, "FootballStadium1"),
               scoop((-24, 8)),
               tip((-28, 4), (-28, 2.0, 3.2), heap="TruckLoad", y=1.5,
                   say="Tip it into the truck.")]),
