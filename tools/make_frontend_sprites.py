@@ -73,10 +73,24 @@ def farm():
 
 
 def stadium():
-    return [(lambda x, y: ((x - 64) / 56) ** 2 + ((y - 68) / 40) ** 2 <= 1, rgb("E0E0E0")),
-            (lambda x, y: ((x - 64) / 46) ** 2 + ((y - 68) / 30) ** 2 <= 1, rgb("3CB44B")),
-            (rect(63, 40, 65, 96), WHITE), (ring(64, 68, 9, 12), WHITE),
-            (circle(92, 80, 7), WHITE)]
+    def bowl(x, y):
+        return ((x - 64) / 58) ** 2 + ((y - 74) / 38) ** 2 <= 1
+
+    def pitch(x, y):
+        return ((x - 64) / 46) ** 2 + ((y - 74) / 27) ** 2 <= 1
+    # Home stands in red behind the pitch, away stands in blue in front, floodlights above.
+    masts = []
+    for mx in (14, 114):
+        masts += [(rect(mx - 2, 12, mx + 2, 56), rgb("9AA3AD")),
+                  (rect(mx - 10, 4, mx + 10, 16), rgb("34383D")),
+                  (rect(mx - 8, 6, mx + 8, 14), rgb("FFE066"))]
+    return masts + [
+        (lambda x, y: bowl(x, y) and y < 74, rgb("E84A4A")),
+        (lambda x, y: bowl(x, y) and y >= 74, rgb("2E86DE")),
+        (pitch, rgb("3CB44B")),
+        (lambda x, y: pitch(x, y) and int(x) // 9 % 2 == 0, rgb("52C05A")),
+        (rect(63, 48, 65, 100), WHITE), (ring(64, 74, 8, 11), WHITE),
+        (circle(92, 84, 6), WHITE)]
 
 
 def space():
