@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sites  # noqa: E402
-from scenegen import write_site  # noqa: E402
+from scenegen import write_prefab, write_site  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -26,6 +26,8 @@ def main():
     content = os.path.join(ROOT, "content")
     if args and os.path.isdir(args[0]):
         content, args = args[0], args[1:]
+    # The prefabs the site builders make (the drilled road's rubble).
+    write_prefab(os.path.join(content, sites.RUBBLE_FILE), sites.rubble_prefab())
     for m in sites.modules():
         if args and m.SITE.name not in args:
             continue

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -25,14 +26,19 @@
 #include "game/level/GameTutorial.h"
 #include "game/level/LevelModes.h"
 #include "game/level/Level_Data.h"
+#include "game/machines/Baffle.h"
 #include "game/machines/CraneController.h"
+#include "game/machines/InputHandler.h"
 #include "game/machines/MoveMachine.h"
+#include "game/machines/Ticks.h"
 #include "game/services/HouseAdView.h"
 #include "game/tasks/BuildRoad.h"
 #include "game/tasks/CementMachineWorking.h"
 #include "game/tasks/CollideWithRoadPatch.h"
 #include "game/tasks/ContructionArea.h"
 #include "game/tasks/Detection.h"
+#include "game/tasks/DrillRoad.h"
+#include "game/tasks/DrillRock.h"
 #include "game/tasks/DropOffItem.h"
 #include "game/tasks/ExcavateDirtPile.h"
 #include "game/tasks/FenceActivation.h"
@@ -45,6 +51,7 @@
 #include "game/tasks/PatchReplacement.h"
 #include "game/tasks/Pipe.h"
 #include "game/tasks/SteelRodsActivation.h"
+#include "game/tasks/TreeTick.h"
 
 namespace game {
 
@@ -371,6 +378,9 @@ float LevelBot::EstimatePlan(const Level_Data& rec) const {
         delay += std::max(kPlanLeastDrive, Ground(fp->transform()->position(),
                                                   pour->parkingArea[1]->transform()->position()) /
                                                kPlanSpeed);
+    } else if (auto* d = fp->GetComponentInChildren<Drillable>(true)) {
+      // The bit held on it for its time, and the arm brought over it.
+      delay = d->drillTime + 4;
     }
     // A counted job (tiles, dig cells) drives every lane: a second a cell, the turns included.
     int cells = 0;
@@ -493,6 +503,15 @@ bool LevelBot::PlayObjective(int k) {
              roller && roller->patchParent &&
              roller->patchParent->transform()->IsChildOf(fp->transform())) {
     ok = Resurface(k, fp, roller);
+  } else if (auto* rock = Under<DrillRock>(fp)) {
+    // The rock first, then the body through the gap into the checkpoint behind it.
+    auto* road = Under<BuildRoad>(fp);
+    ok = Drill(k, rock, false) &&
+         (!road || DriveInto(k, PartTagged("Player"), road->gameObject(), 0, 0.5f));
+  } else if (auto* cracked = Under<DrillRoad>(fp)) {
+    ok = Drill(k, cracked, true);
+  } else if (TreeTick* tree = TreeFor(fp)) {
+    ok = Cut(k, tree, fp);
   } else if (auto* park = Under<ParkingPoint>(fp)) {
     float after = 1.5f;
     if (park->last_Level) {
@@ -651,6 +670,17 @@ bool LevelBot::DriveInto(int k, bs::Transform* part, GameObject* target, float m
   goal.part = part;
   goal.maxSpeed = maxSpeed;
   goal.arrive = ArriveRadius(target);
+  // The digger's arm tools work behind it: they are backed onto their target. So is a goal
+  // straight behind the digger (through the gap it has just drilled open).
+  if (GameObject* v = Vehicle(); v && v->GetComponent<InputHandler>()) {
+    const bs::Vector3 fwd = v->transform()->forward();
+    const bs::Vector3 d = part->position() - v->transform()->position();
+    bs::Vector3 to = CentreOf(target) - part->position();
+    to.y = 0;
+    const float dist = std::sqrt(to.x * to.x + to.z * to.z);
+    goal.reverse = bs::Vector3::Dot(d, fwd) < -1.0f ||
+                   (dist > 1.0f && dist < 20.0f && bs::Vector3::Dot(to, fwd) < -0.82f * dist);
+  }
   driver_.Reset();
   double arrivedAt = -1;
   const double limit = Remaining();
@@ -950,6 +980,160 @@ bool LevelBot::Scoop(int k, GameObject* pile) {
         return false;
       },
       Remaining(), which + " (" + pile->name() + ") was not reached by the bucket");
+}
+
+TreeTick* LevelBot::TreeFor(GameObject* fp) const {
+  // A cut: the finish point waits for the logs of a tree that still stands in the level.
+  bool logs = false;
+  std::vector<Transform*> stack{fp->transform()};
+  while (!stack.empty() && !logs) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    logs = t->gameObject()->CompareTag("PickWood");
+    for (Transform* c : t->children()) stack.push_back(c);
+  }
+  Level_Data* rec = gc_->CurrentLevelData();
+  GameObject* level = rec ? rec->LevelObject.Get() : nullptr;
+  if (!logs || !level) return nullptr;
+  TreeTick* best = nullptr;
+  float bestD = 8.0f;
+  for (TreeTick* t : level->GetComponentsInChildren<TreeTick>()) {
+    if (t->gameObject()->destroyRequested()) continue;
+    const float d = Ground(t->transform()->position(), fp->transform()->position());
+    if (d < bestD) {
+      bestD = d;
+      best = t;
+    }
+  }
+  return best;
+}
+
+bool LevelBot::Cut(int k, TreeTick* tree, GameObject* fp) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  if (!TapTool("Rear2")) {
+    Fail(which + ": the cutter's tool button is not on screen");
+    return false;
+  }
+  if (!Until([&] { return PartWith<Ticks>() && PartWith<Pipe>(); }, 2.0,
+             which + ": the cutter did not come on"))
+    return false;
+  bs::Handle<GameObject> standing(tree->gameObject());
+  DriveGoal goal;
+  goal.reverse = true;
+  driver_.Reset();
+  return Until(
+      [&] {
+        if (report_.objectivesDone > k) return true;
+        GameObject* v = Vehicle();
+        DriveButtons b = Buttons();
+        if (!v || !b.complete()) {
+          // The cut takes the panel away until the grab has the tree.
+          driver_.Stop(hands_);
+          return false;
+        }
+        if (GameObject* t = standing.Get(); t && !t->destroyRequested()) {
+          // The cutter into the trunk.
+          goal.part = PartWith<Ticks>();
+          goal.target = t->transform()->position();
+          goal.arrive = 0.4f;
+        } else {
+          // The tree is down: the grab takes its logs (it usually stands in them already).
+          auto logs = TaggedUnder(fp, {"PickWood"});
+          if (logs.empty()) {
+            driver_.Stop(hands_);
+            return false;
+          }
+          goal.part = PartWith<Pipe>();
+          goal.target = CentreOf(logs.front());
+          goal.arrive = ArriveRadius(logs.front()) * 0.5f;
+        }
+        if (!goal.part) return false;
+        if (BotDriver::Arrived(v, goal)) {
+          driver_.Stop(hands_);
+          return false;
+        }
+        Steer(v, b, goal);
+        return false;
+      },
+      Remaining(), which + ": the tree was not cut and its logs not taken");
+}
+
+bool LevelBot::Drill(int k, Drillable* target, bool completes) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  if (!TapTool("Rear1")) {
+    Fail(which + ": the drill's tool button is not on screen");
+    return false;
+  }
+  if (!Until([&] { return PartWith<Baffle>() != nullptr; }, 2.0,
+             which + ": the drill did not come on"))
+    return false;
+  GameObject* stick = nullptr;
+  if (GameObject* panel = gc_->excavatorController.Get())
+    if (bs::Transform* t = panel->transform()->Find("RearJoystick")) stick = t->gameObject();
+  if (!stick) {
+    Fail(which + ": no arm stick to aim the drill with");
+    return false;
+  }
+  bs::Handle<GameObject> object(target->gameObject());
+  bs::Collider* body = TriggerOf(target->gameObject());
+  if (!body) {
+    Fail(which + ": " + target->gameObject()->name() + " has nothing to drill into");
+    return false;
+  }
+  const bs::Bounds shape = body->bounds();
+  DriveGoal goal;
+  goal.reverse = true;
+  goal.target = shape.center;
+  goal.arrive = std::clamp(std::min(shape.extents.x, shape.extents.z) * 0.5f, 0.3f, 1.0f);
+  double aimingSince = -1;
+  driver_.Reset();
+  const bool ok = Until(
+      [&] {
+        if (completes ? report_.objectivesDone > k : !object.Get()) return true;
+        GameObject* v = Vehicle();
+        DriveButtons b = Buttons();
+        auto* bit = v ? v->GetComponentInChildren<Baffle>() : nullptr;
+        if (!v || !b.complete() || !bit) {
+          driver_.Stop(hands_);
+          hands_.Lift(BotHands::kTool);
+          return false;
+        }
+        goal.part = bit->transform();
+        // Slowly over the last metres: the bit has to stop on it, not roll past.
+        goal.maxSpeed = Ground(bit->transform()->position(), goal.target) < 6.0f ? 1.2f : 0.0f;
+        if (!BotDriver::Arrived(v, goal) && aimingSince < 0) {
+          hands_.Lift(BotHands::kTool);
+          Steer(v, b, goal);
+          return false;
+        }
+        driver_.Stop(hands_);
+        if (aimingSince < 0) aimingSince = clock_;
+        // Where the bit's ray lands, as the drill itself looks: on the target, hold it there.
+        bs::RaycastHit hit;
+        const bool on = bs::Physics::Raycast(bit->transform()->position(), bit->transform()->up(),
+                                             hit, bit->drillDistance) &&
+                        hit.collider->GetComponentInParent<Drillable>() == target;
+        if (on) {
+          hands_.Lift(BotHands::kTool);
+          aimingSince = clock_;
+          return false;
+        }
+        // Off it: the arm up when the bit is down in it, else down towards it; a bit that
+        // swung off the target is driven back over it.
+        const bool inside = bit->transform()->position().y < shape.max().y;
+        hands_.HoldAt(BotHands::kTool, stick, {0, inside ? 0.9f : -0.9f});
+        DriveGoal near = goal;
+        near.arrive = goal.arrive + 0.6f;
+        if (clock_ - aimingSince > 4.0 || !BotDriver::Arrived(v, near)) {
+          hands_.Lift(BotHands::kTool);
+          aimingSince = -1;
+          goal.arrive = std::max(0.3f, goal.arrive * 0.8f);
+        }
+        return false;
+      },
+      Remaining(), which + ": the drill did not get through " + target->gameObject()->name());
+  hands_.Lift(BotHands::kTool);
+  return ok;
 }
 
 bool LevelBot::PressWhenShown(int k, GameObject* button, double seconds) {

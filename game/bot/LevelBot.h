@@ -93,6 +93,9 @@ class LevelBot {
                     float maxSpeed);
   bool Scoop(int k, bs::GameObject* pile);
   bool Resurface(int k, bs::GameObject* fp, class CollideWithRoadPatch* roller);
+  bool Cut(int k, class TreeTick* tree, bs::GameObject* fp);
+  bool Drill(int k, class Drillable* target, bool completes);
+  class TreeTick* TreeFor(bs::GameObject* fp) const;
   bool TapTool(const std::string& name);
   bs::GameObject* PourButton(const Level_Data& rec) const;
   bool Tutorial(int k, class GameTutorial* tut);

@@ -42,6 +42,8 @@ void Ticks::Tick() {
 void Ticks::RearTreePick() {
   // The cut runs on the grab's own object; a grab that is not on the arm cannot cut.
   if (!gameObject()->activeInHierarchy()) return;
+  // The grabbed tree went at the end of the last cut; this cut grows it in the jaws again.
+  if (bs::GameObject* t = tree.Get()) t->SetActive(true);
   ToolSequence::StartAnimation(rearArrowAnim.Get(), "Cutter");
   ToolSequence::ShowPanel(false);
   if (bs::Animator* a = rearArrowAnim.Get()) a->SetEnabled(true);

@@ -779,20 +779,26 @@ def fetch_item(at, item, cargo, say=None, what="load"):
     return make
 
 
-def rods_crane(at, bundles, y=0, say=None):
-    """Rods·crane: the hook lowers its rods into the wall; the bundle pops up rod by rod."""
+def rods_crane(at, bundles, y=0, say=None, shared=None):
+    """Rods·crane: the hook lowers its rods into the wall; the bundle pops up rod by rod.
+    Drops count up through the level, so several drops of one level share their bundles:
+    give each the level's whole list and the same `shared` group name (the n-th drop fills
+    bundle n)."""
     def make(ctx):
         text = say or "Lower the rods into the wall."
         fp = ctx.name(f"FP{ctx.k}")
-        group = ctx.name("RodWall")
-        bs_ = []
-        for b in bundles:
-            b = _copy.deepcopy(b)
-            b["active"] = False
-            b["children"] = inactive(b.get("children", []))
-            bs_.append(b)
-        ctx.fps.append(obj(group, [], bs_))
-        ctx.leave(bundles)
+        if shared and shared in ctx.used:
+            group = shared
+        else:
+            group = ctx.name(shared or "RodWall")
+            bs_ = []
+            for b in bundles:
+                b = _copy.deepcopy(b)
+                b["active"] = False
+                b["children"] = inactive(b.get("children", []))
+                bs_.append(b)
+            ctx.fps.append(obj(group, [], bs_))
+            ctx.leave(bundles)
         kids = [obj("Drop", [trigger((3, 3, 3), (0, 0, 0)),
                              {"type": "SteelRodsActivation", "drop": True, "popDelayTime": 0.15,
                               "s_Rods": [ctx.path(group, b["name"]) for b in bundles],
@@ -1288,6 +1294,126 @@ def tip(at, heap_at, heap="Heap", y=1.2, then=(), say=None):
         ctx.fps.append(_fp(ctx, fp, done, [zone, shape("Mark", "Plane", (0, 0.04, 0),
                                                      (0.3, 1, 0.3), "#5BD66B", shadows=False),
                                          arrow("#5BD66B")], at, say=text, color="#5BD66B"))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+# The heap of broken road a drilled-through road turns into. The road copies it from a prefab
+# file (a copy of a level object could not report anything), and it reports the job done
+# itself as it appears, with a thud.
+RUBBLE = "prefab:prefabs/DrillRubble.json"
+RUBBLE_FILE = "prefabs/DrillRubble.json"
+
+
+def rubble_prefab():
+    stones = [shape(f"Stone{i}", "Sphere", (math.cos(i * 1.3) * (0.4 + 0.25 * (i % 3)),
+                                            0.12 + 0.05 * (i % 2),
+                                            math.sin(i * 1.3) * (0.4 + 0.25 * (i % 3))),
+                    (0.45 + 0.1 * (i % 3), 0.28, 0.4), ["#8F949B", "#6F747B", "#A39E96"][i % 3])
+              for i in range(9)]
+    return obj("DrillRubble", [
+        {"type": "GSFDemo"},
+        {"type": "AudioSource", "clip": "synth:thud", "playOnAwake": True, "volume": 0.6},
+        relay(on=[bind("DrillRubble", "GSFDemo", "TaskComplete")])], stones)
+
+
+def _rock_look(size, color="#8E8A84"):
+    w, h, d = size
+    return [shape("Boulder", "Sphere", (0, h * 0.5, 0), (w * 1.05, h * 1.1, d * 1.05), color),
+            shape("Lump", "Sphere", (w * 0.2, h * 0.8, -d * 0.1), (w * 0.6, h * 0.6, d * 0.6),
+                  "#A39E96"),
+            box("Crack", (0, h * 0.75, -d * 0.5), (0.08, h * 0.5, 0.02), DARK, shadows=False)]
+
+
+def cut(tree_at, s=1.0, ring=False, say=None):
+    """Cut: the cutter (rear tool 2) touches the tree (`TreeTick`), which stands in the level
+    from its start; as it falls its relay lays the cut logs by the stump, and the cutter's
+    carrier takes them from there ("PickWood", at once), so the job ends only once the tree is
+    down. A tree cut before its turn leaves its logs waiting. `ring`: the spare "DropWood"
+    reset round the logs, for a cut after a wood Deliver."""
+    def make(ctx):
+        text = say or "Touch the tree with the cutter."
+        fp = ctx.name(f"FP{ctx.k}")
+        tree_name = ctx.name(f"CutTree{ctx.k}")
+        stump_name = ctx.name(f"Stump{ctx.k}")
+        stump = [shape("Stump", "Cylinder", (tree_at[0], 0.2, tree_at[1]),
+                       (0.5 * s, 0.2, 0.5 * s), WOOD),
+                 shape("StumpTop", "Cylinder", (tree_at[0], 0.41, tree_at[1]),
+                       (0.44 * s, 0.01, 0.44 * s), "#E8C38A", shadows=False)]
+        ctx.leave(stump)
+        ctx.fps.append(obj(stump_name, [], _copy.deepcopy(stump), active=False))
+        t = tree(tree_name, tree_at[0], tree_at[1], s)
+        t["components"] += [{"type": "TreeTick"},
+                            relay(off=[show(ctx.path(fp, "Logs"), True),
+                                       show(ctx.path(stump_name), True)])]
+        ctx.fps.append(t)
+        logs = obj("Logs", [], [
+            shape(f"Log{i}", "Cylinder", (-0.6 + 1.2 * i, 0.2, 1.0), (0.34, 0.75, 0.34), WOOD,
+                  rotation=(90, 20 * i, 0)) for i in range(2)] + [
+            obj("PickZone", [trigger((3.6, 3.2, 3.6), (0, 0, 0))], tag="PickWood",
+                position=(0, 1.4, 0))], active=False)
+        kids = [logs, arrow(ORANGE, 6.8 * s + 1)]
+        if ring:
+            kids.append(obj("SpareReset", [trigger((8, 7, 8), (0, 0, 0))], tag="DropWood",
+                            position=(0, 1.4, 0)))
+        ctx.fps.append(_fp(ctx, fp, [], kids, tree_at, say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def drill_road(at, size=(3, 3), yaw=0, say=None):
+    """DrillRoad: a slab of cracked road on a solid collider (just proud of the ground, so the
+    wheels roll over it) that the drill (rear tool 1) wears through in 3 s; it turns into the
+    rubble prefab, which reports the job. Later levels show fresh gravel in its place."""
+    def make(ctx):
+        text = say or "Drill the cracked road!"
+        fp = ctx.name(f"FP{ctx.k}")
+        w, d = size
+        cracks = [box(f"Crack{i}", ((i - 1) * w / 4, 0.07, (i % 2 - 0.5) * d / 3),
+                      (0.07, 0.01, d * 0.6), DARK, rotation=(0, 25 * (i - 1), 0), shadows=False)
+                  for i in range(3)]
+        road = obj("CrackedRoad", [
+            {"type": "BoxCollider", "center": [0, -0.07, 0], "size": [w, 0.26, d]},
+            {"type": "DrillRoad", "drillType": "Road", "drillTime": 3,
+             "destroyReplace": RUBBLE}],
+            [box("Tar", (0, 0.03, 0), (w, 0.06, d), "#5F646B", shadows=False)] + cracks)
+        ctx.leave([box("Gravel", (at[0], 0.025, at[1]), (w, 0.02, d), "#B9B4AA",
+                       rotation=(0, yaw, 0), shadows=False)])
+        ctx.fps.append(_fp(ctx, fp, [], [road, arrow(ORANGE)], at, yaw, say=text,
+                           color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
+def drill_rock(rock_at, chk_at, size=(3.2, 1.1, 2.4), yaw=0, say=None):
+    """DrillRock: a boulder on a solid collider filling the only way through a gap (the site's
+    own walls make the gap) that the drill wears away in 4 s; the job ends as the body drives
+    into the checkpoint behind it (`chk_at`, 8 m or more past the rock, beyond the arm's
+    reach)."""
+    def make(ctx):
+        text = say or "Drill the rock, then drive through the gap."
+        fp = ctx.name(f"FP{ctx.k}")
+        w, h, d = size
+        rock = obj("Rock", [
+            {"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]},
+            {"type": "DrillRock", "drillType": "Rock", "drillTime": 4}],
+            _rock_look(size) + [arrow(ORANGE, h + 4)],
+            position=(rock_at[0] - chk_at[0], 0, rock_at[1] - chk_at[1]), rotation=(0, yaw, 0))
+        ctx.leave([shape(f"Chip{i}", "Sphere", (rock_at[0] + (i - 1) * 0.9, 0.1,
+                                                 rock_at[1] + (i % 2) * 0.6 - 0.3),
+                         (0.35, 0.2, 0.3), "#8E8A84") for i in range(3)])
+        size_chk = 4
+        kids = [shape("Ring", "Plane", (0, 0.04, 0), (size_chk / 10, 1, size_chk / 10), GREEN,
+                      shadows=False),
+                box("PoleL", (-size_chk / 2 - 0.3, 1.6, 0), (0.2, 3.2, 0.2), WHITE),
+                box("PoleR", (size_chk / 2 + 0.3, 1.6, 0), (0.2, 3.2, 0.2), WHITE),
+                box("Banner", (0, 3.0, 0), (size_chk + 0.6, 0.5, 0.08), GREEN, shadows=False),
+                rock]
+        f = _fp(ctx, fp, [trigger((size_chk, 3, size_chk)),
+                          {"type": "BuildRoad", "crops": False, "roadPieces": []}], kids,
+                chk_at, say=text, color=ORANGE)
+        f["layer"] = CHECKPOINT
+        ctx.fps.append(f)
         ctx.objective(ctx.path(fp), text)
     return make
 

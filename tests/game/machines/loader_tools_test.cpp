@@ -223,6 +223,18 @@ TEST(LoaderTools, ACutFellsTheTreeWhereTheGrabIs) {
   }
 }
 
+TEST(LoaderTools, EveryCutShowsItsTreeInTheJawsNotOnlyTheFirst) {
+  CutterTools t;
+  for (int cut = 1; cut <= 2; ++cut) {
+    t.cutter->RearTreePick();
+    t.engine.RunSeconds(0.6, 50);
+    EXPECT_TRUE(t.tree->activeSelf()) << "cut " << cut << " holds its tree";
+    t.engine.RunSeconds(1.2, 50);
+    EXPECT_FALSE(t.tree->activeSelf()) << "cut " << cut << " lays its tree down";
+  }
+  EXPECT_EQ(t.FelledCopies(), 2);
+}
+
 TEST(LoaderTools, JumpInTheFirstHalfOfACutStartsASecondOneAndInTheSecondHalfNothing) {
   {
     CutterTools t;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -327,6 +329,29 @@ TEST(Drillable, ADrilledRoadTurnsIntoRubbleInItsPlace) {
   EXPECT_NEAR(Vector3::Distance(copies[0]->transform()->position(), {40, 0, 7}), 0, 1e-4f);
   EXPECT_NEAR(copies[0]->transform()->eulerAngles().y, 90, 1e-3f);
   EXPECT_EQ(copies[0]->transform()->childCount(), 1);
+}
+
+TEST(Drillable, TheSitesRubbleReportsTheDrilledRoadOnceAsItAppears) {
+  // The rubble the site files name: a prefab whose own relay reports the job.
+  unsetenv("BUILDSITE_CONTENT");
+  DrillScene s;
+  GameObject* rubble = Engine::Get().LoadPrefab("prefabs/DrillRubble.json");
+  ASSERT_NE(rubble, nullptr);
+  auto* drill = s.road->AddComponent<game::DrillRoad>();
+  drill->drillTime = 3;
+  drill->destroyReplace = rubble;
+  s.Run(0.1);
+  EXPECT_EQ(s.tasksReported(), 0) << "the template itself reports nothing";
+  drill->progress = 2.98f;
+  drill->ChechProgress();
+  s.Run(0.1);
+  EXPECT_EQ(s.tasksReported(), 0) << "not through yet";
+  drill->progress = 3.0f;
+  drill->ChechProgress();
+  s.Run(0.1);
+  EXPECT_EQ(s.tasksReported(), 1);
+  s.Run(1);
+  EXPECT_EQ(s.tasksReported(), 1) << "one road, one report";
 }
 
 TEST(Drillable, ARoadWithoutItsRubbleStillBreaks) {
