@@ -21,6 +21,7 @@
 #include "game/bot/BotRun.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
+#include "game/tasks/CollideWithRoadPatch.h"
 
 using namespace game;
 
@@ -85,13 +86,13 @@ class BotFixtureTest : public ::testing::Test {
     fs::remove_all(dataDir_, ec);
   }
 
-  // Runs the bot on one house level of the fixture, its printed lines kept.
-  BotSummary Play(int level, std::string& printed) {
+  // Runs the bot on one level of the fixture (the house's by default), its printed lines kept.
+  BotSummary Play(int level, std::string& printed, int site = 0) {
     char* buf = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&buf, &size);
     BotOptions o;
-    o.site = 0;
+    o.site = site;
     o.level = level;
     BotSummary s = RunLevelBot(*engine_, o, out);
     std::fclose(out);
@@ -129,6 +130,33 @@ TEST_F(BotFixtureTest, SpotInsideClosedPenFailsTheLevelWithAClearLine) {
   EXPECT_NE(printed.find("objective 1 (FP1) was not reached"), std::string::npos) << printed;
   EXPECT_NE(printed.find("bot: 0 of 1 levels won"), std::string::npos) << printed;
   EXPECT_NE(printed.find("FAIL"), std::string::npos) << printed;
+}
+
+// The farm's muddy track: the sprinkler waters the site, the roller rolls every patch flat, the
+// pad shows and the roller parks on it, all through the drive buttons.
+TEST_F(BotFixtureTest, MudIsWateredRolledFlatAndTheRollerParksOnThePad) {
+  std::string printed;
+  BotSummary s = Play(1, printed, 3);
+  ASSERT_EQ(s.levels.size(), 1u) << printed;
+  EXPECT_TRUE(s.levels[0].won) << printed;
+  EXPECT_TRUE(GameManager::Instance().canWater);
+  bs::GameObject* drum = bs::GameObject::Find("Vehicles/FarmRoller/RoadBuilder/Roller");
+  ASSERT_NE(drum, nullptr);
+  auto* roller = drum->GetComponent<CollideWithRoadPatch>();
+  ASSERT_NE(roller, nullptr);
+  EXPECT_EQ(roller->numberOfPatch, 3);
+  EXPECT_EQ(roller->patchCounter, 3);
+}
+
+// Mud never rolls flat without water: with the sprinkler penned in, the level cannot be won.
+TEST_F(BotFixtureTest, MudWithTheSprinklerOutOfReachFailsWithAClearLine) {
+  std::string printed;
+  BotSummary s = Play(2, printed, 3);
+  ASSERT_EQ(s.levels.size(), 1u) << printed;
+  EXPECT_FALSE(s.levels[0].won);
+  EXPECT_EQ(s.levels[0].objectivesDone, 0);
+  EXPECT_FALSE(GameManager::Instance().canWater);
+  EXPECT_NE(printed.find("the sprinkler did not water the site"), std::string::npos) << printed;
 }
 
 }  // namespace
