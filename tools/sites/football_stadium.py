@@ -7,10 +7,6 @@ from sites import (TRUCK, TRUCK_CARGO, VEHICLES, L, Site, balloons, car, cloud, 
                    park_block, park_cement, park_last, park_swap, person, pour, rods_crane,
                    scoop, site_file, sm, taps, tiles, tip, tree)
 
-# Not yet written to content/: its first level (digging the drains, then scooping the earth
-# into the dump truck) waits for the level bot's digging and tipping.
-SHIPPED = False
-
 TURF = "#4CAF50"
 SITE = Site("FootballStadium", palette=[TURF, WHITE, RED, BLUE, "#9AA3AD"], walls=4,
             ground_color="#86C46A", title="stadium")
