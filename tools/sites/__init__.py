@@ -568,7 +568,8 @@ def pour2(spots, truck_spots, heaps, say=None):
         text = say or "Drive to the truck and tap Pour."
         fp = ctx.name(f"FP{ctx.k}")
         job = ctx.name("PourJob")
-        btn = _job_button(ctx, "Unload", "UNLOAD", GREY_BLUE,
+        # The truck's unload button reads POUR, as the instruction the child hears says.
+        btn = _job_button(ctx, "Unload", "POUR", GREY_BLUE,
                           [bind(ctx.path(job), "Level2", "UnloadTruck")])
         (x0, z0), (x1, z1) = spots
         trucks = [_concrete_truck(f"ConcreteTruck{i}", truck_spots[i][:2], truck_spots[i][2],
