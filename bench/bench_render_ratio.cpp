@@ -4,8 +4,9 @@
 // program of its own on its own window, with instanced draws per mesh and the same one-tap
 // shadow and fog, every buffer uploaded ahead. Both read each frame back, so the figures hold
 // all of the driver's work. 1280x720, Mesa's software renderer on two threads (set here), the
-// game at Medium (the replay's own look: the full-size view, one-tap shadows); the game at Low
-// and at High are shown beside it. Alternating blocks, medians.
+// game at Medium (the replay's own look: the full-size view, one-tap shadows); the game at every
+// other tier is shown beside it. Alternating blocks, medians of wall time and of the process's
+// CPU time per frame (steadier than wall time on a loaded machine).
 //   build/release/bench/bench_render_ratio [BLOCKS]
 // The last line is the figure.
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -455,9 +457,12 @@ int main(int argc, char** argv) {
   bs::Input::SetAxisOverride("Vertical", 1.0f);
   for (int i = 0; i < 40; ++i) engine.Step(1.0 / 60);
   bs::Input::SetAxisOverride("Vertical", 0.0f);
+  int frames = 0, shadowPasses = 0;
   auto gameFrame = [&] {
     render.RequestCapture();
     engine.Step(1.0 / 60);
+    ++frames;
+    shadowPasses += render.stats().shadowPasses;
     return render.TakeCapture() != nullptr;
   };
   gameFrame();
@@ -468,9 +473,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   replay.Frame();
-  auto timeBlock = [&](auto&& f) {
+  // Wall time per frame, and the process's CPU time per frame (all threads, the rasteriser's
+  // included): on a loaded machine the second wanders far less and shows where work was saved.
+  auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  std::map<const void*, std::vector<double>> cpu;
+  auto timeBlock = [&](auto&& f, const std::vector<double>& into) {
     auto t0 = Clock::now();
+    double c0 = cpuMs();
     for (int i = 0; i < perBlock; ++i) f();
+    cpu[&into].push_back((cpuMs() - c0) / perBlock);
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / perBlock;
   };
   auto at = [&](bs::QualityChoice c, int autoTier) {
@@ -479,23 +494,43 @@ int main(int argc, char** argv) {
     gameFrame();
   };
   std::vector<double> medium, low, high, minimal;
+  using bs::bench::Median;
+  std::vector<double> reduced;
   for (int b = 0; b < blocks; ++b) {
     at(bs::QualityChoice::Auto, 1);
-    medium.push_back(timeBlock(gameFrame));
-    minimal.push_back(timeBlock([&] { replay.Frame(); }));
+    medium.push_back(timeBlock(gameFrame, medium));
+    minimal.push_back(timeBlock([&] { replay.Frame(); }, minimal));
+    at(bs::QualityChoice::Auto, 2);
+    reduced.push_back(timeBlock(gameFrame, reduced));
     at(bs::QualityChoice::Low, 1);
-    low.push_back(timeBlock(gameFrame));
+    low.push_back(timeBlock(gameFrame, low));
     at(bs::QualityChoice::High, 1);
-    high.push_back(timeBlock(gameFrame));
+    high.push_back(timeBlock(gameFrame, high));
   }
-  using bs::bench::Median;
-  double m = Median(medium), r = Median(minimal), l = Median(low), h = Median(high);
+  double m = Median(medium), r = Median(minimal), l = Median(low);
   std::printf("house level 8 at 1280x720: %d surfaces in %zu instanced draws, %zu overlay lists\n",
               rec.surfaces, rec.batches.size(), rec.overlays.size());
-  std::printf("%-44s %8.1f ms %6.1f fps\n", "game at High (soft shadows, 4x MSAA)", h, 1000 / h);
-  std::printf("%-44s %8.1f ms %6.1f fps\n", "game at Medium (full-size view)", m, 1000 / m);
-  std::printf("%-44s %8.1f ms %6.1f fps\n", "game at Low (0.67 view, 512 shadows)", l, 1000 / l);
-  std::printf("%-44s %8.1f ms %6.1f fps\n", "minimal GLES3 replay of the same frame", r, 1000 / r);
+  std::printf("%-44s %8s %10s %8s\n", "", "wall", "fps", "cpu");
+  auto row = [&](const char* what, const std::vector<double>& v) {
+    double t = Median(v);
+    std::printf("%-44s %8.1f ms %6.1f fps %6.1f ms\n", what, t, 1000 / t, Median(cpu[&v]));
+  };
+  auto tierName = [](int t) { return bs::RenderQuality::Tier(t).name; };
+  std::string names[4];
+  for (int t = 0; t < 4; ++t) {
+    const bs::QualityTier& q = bs::RenderQuality::Tier(t);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "game at %s (%.2f view, %d shadows%s)", tierName(t),
+                  q.renderScale, q.shadowMapSize, q.msaaSamples ? ", MSAA" : "");
+    names[t] = buf;
+  }
+  row(names[0].c_str(), high);
+  row(names[1].c_str(), medium);
+  row(names[2].c_str(), reduced);
+  row(names[3].c_str(), low);
+  row("minimal GLES3 replay of the same frame", minimal);
+  // The game keeps its shadow map while nothing that casts moves; the replay draws it always.
+  std::printf("game frames that drew the shadow map afresh: %d of %d\n", shadowPasses, frames);
   std::printf(
       "rendered frame: %.1f ms at Medium, %.1f ms at Low (%.0f fps); Medium / minimal "
       "replay %.2f (goals: >= 60 fps, <= 1.0)\n",

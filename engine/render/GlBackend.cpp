@@ -53,7 +53,7 @@ flat out vec4 vTint;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vLight;
+out vec3 vLight;
 out vec3 vWorld;
 void main() {
   vec4 w = iModel * vec4(aPos, 1.0);
@@ -65,9 +65,11 @@ void main() {
   vUv = vec2(t.x, 1.0 - t.y);
   vColor = aColor;
 #if SHADOW > 0
-  vLight = uLightViewProj * w;
+  // The sun's projection is orthographic, so the map's coordinates are linear across a
+  // triangle: worked out here once a corner instead of once a pixel.
+  vLight = (uLightViewProj * w).xyz * 0.5 + 0.5;
 #else
-  vLight = vec4(0.0);
+  vLight = vec3(0.0);
 #endif
   gl_Position = uViewProj * w;
 }
@@ -79,7 +81,7 @@ precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vLight;
+in vec3 vLight;
 in vec3 vWorld;
 flat in vec4 vTint;
 uniform sampler2D uTex;
@@ -95,9 +97,11 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 oColor;
 #if SHADOW > 0
+// No test for the map's edges: its outermost texels are kept clear (nothing casts there) and
+// the map is clamped at its edges, so a point beyond it reads as lit, as does one beyond the
+// light's far side (the depth compared is clamped to 1).
 float Shadow(float ndl) {
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec3 p = vLight;
   float z = p.z - uShadowBias * (1.0 + 3.0 * (1.0 - ndl));
 #if SHADOW == 2
   // Soft edges (High): four filtered compares around the point, so the edge fades over the
@@ -129,7 +133,9 @@ void main() {
   float ndl = max(dot(n, uLightDir), 0.0);
   float sh = 1.0;
 #if SHADOW > 0
-  if (ndl > 0.0) sh = mix(1.0, Shadow(ndl), uShadowStrength);
+  // Looked up everywhere: a side turned from the sun gets no sunlight to shade anyway, and a
+  // software rasteriser would pay for both sides of a branch.
+  sh = mix(1.0, Shadow(ndl), uShadowStrength);
 #endif
   c = base.rgb * (uAmbient + uLightColor * ndl * sh);
 #endif
@@ -239,6 +245,24 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() { oColor = vColor * texture(uTex, vUv); }
+)";
+
+// The 3D view drawn below the screen's size, stretched onto the window.
+const char* kPresentVs = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() { oColor = texture(uTex, vUv); }
 )";
 
 GLuint Compile(GLenum type, const char* src, std::string* error) {
@@ -428,7 +452,7 @@ class GlBackend final : public RenderBackend {
     if (!LitProgram(kVariantLit | kVariantFog, error) ||
         !(depth_ = Link(kDepthVs, kDepthFs, error)) || !(sky_ = Link(kSkyVs, kSkyFs, error)) ||
         !(particle_ = Link(kParticleVs, kParticleFs, error)) ||
-        !(flat_ = Link(k2DVs, k2DFs, error)))
+        !(flat_ = Link(k2DVs, k2DFs, error)) || !(present_ = Link(kPresentVs, kPresentFs, error)))
       return false;
     LookUpUniforms();
     offscreen_ = driver == "offscreen";
@@ -524,6 +548,7 @@ class GlBackend final : public RenderBackend {
     auto P = [&](const char* n) { return glGetUniformLocation(particle_, n); };
     pu_ = {P("uViewProj"), P("uTex"), P("uColor"), P("uDot")};
     fu_ = {glGetUniformLocation(flat_, "uScreen"), glGetUniformLocation(flat_, "uTex")};
+    presentTex_ = glGetUniformLocation(present_, "uTex");
   }
 
   // (Re)makes the shadow map at `size` texels a side: the quality tier decides it, and a
@@ -533,6 +558,7 @@ class GlBackend final : public RenderBackend {
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     shadowFbo_ = shadowTex_ = 0;
     shadowSize_ = size;
+    shadowMapValid_ = false;
     glGenTextures(1, &shadowTex_);
     glBindTexture(GL_TEXTURE_2D, shadowTex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
@@ -637,7 +663,7 @@ class GlBackend final : public RenderBackend {
       for (auto& [k, t] : textures_) glDeleteTextures(1, &t.tex);
       for (auto& [k, c] : cubes_) glDeleteTextures(1, &c.tex);
       for (auto& [k, u] : litPrograms_) glDeleteProgram(u.program);
-      GLuint progs[] = {depth_, sky_, particle_, flat_};
+      GLuint progs[] = {depth_, sky_, particle_, flat_, present_};
       for (GLuint p : progs)
         if (p) glDeleteProgram(p);
       if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
@@ -895,6 +921,31 @@ class GlBackend final : public RenderBackend {
                             static_cast<GLsizei>(count));
   }
 
+  struct ViewRect {
+    int x, y, w, h;
+  };
+  // A camera's rectangle in the 3D target's pixels.
+  ViewRect ViewOf(const Camera* cam) const;
+  // True when the camera clears colour and depth over the whole target by itself.
+  bool ClearsWholeView(const Camera* cam, int vw, int vh) const;
+  // What the shadow map shows: the light box, the map's size and every caster's mesh, mesh
+  // version and placement, in the order they are drawn.
+  uint64_t ShadowKey(const std::vector<const DrawItem*>& casters) const {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+      const auto* b = static_cast<const unsigned char*>(p);
+      for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(lightViewProj_.data(), sizeof(float) * 16);
+    mix(&shadowSize_, sizeof shadowSize_);
+    for (const DrawItem* it : casters) {
+      const Mesh* m = it->mesh.get();
+      mix(&m, sizeof m);
+      mix(&m->version, sizeof m->version);
+      mix(it->model.data(), sizeof(float) * 16);
+    }
+    return h;
+  }
   void CollectItems();
   bool RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats);
   void RenderCamera(Camera* cam, Light* sun, RenderStats& stats);
@@ -912,18 +963,32 @@ class GlBackend final : public RenderBackend {
   // The 3D view's own target when it is drawn below the screen's size or with anti-aliasing;
   // otherwise the 3D view goes straight into the window.
   struct SceneTarget {
-    GLuint fbo = 0, color = 0, depth = 0;
-    // Multisampled views resolve here first: a resolve must keep the format, and the window's
-    // may not be ours.
-    GLuint resolveFbo = 0, resolveColor = 0;
+    // `msColor` only with anti-aliasing; otherwise the view draws straight into `tex`.
+    GLuint fbo = 0, msColor = 0, depth = 0;
+    // Multisampled views resolve into `tex` first: a resolve must keep the format, and the
+    // window's may not be ours.
+    GLuint resolveFbo = 0, tex = 0;
     int width = 0, height = 0, samples = 0;
   };
   void ReleaseSceneTarget() {
     GLuint fbos[] = {scene_.fbo, scene_.resolveFbo};
     glDeleteFramebuffers(2, fbos);
-    GLuint rbs[] = {scene_.color, scene_.depth, scene_.resolveColor};
-    glDeleteRenderbuffers(3, rbs);
+    GLuint rbs[] = {scene_.msColor, scene_.depth};
+    glDeleteRenderbuffers(2, rbs);
+    glDeleteTextures(1, &scene_.tex);
     scene_ = {};
+  }
+  static GLuint MakeViewTexture(int w, int h) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return t;
   }
   // Binds the framebuffer the 3D view draws into; false when it is the window itself.
   bool BindSceneTarget(int w, int h, const QualityTier& tier) {
@@ -938,27 +1003,26 @@ class GlBackend final : public RenderBackend {
     if (!scene_.fbo || scene_.width != sw || scene_.height != sh || scene_.samples != samples) {
       ReleaseSceneTarget();
       glGenFramebuffers(1, &scene_.fbo);
-      GLuint rbs[2];
-      glGenRenderbuffers(2, rbs);
-      scene_.color = rbs[0];
-      scene_.depth = rbs[1];
+      glGenRenderbuffers(1, &scene_.depth);
+      scene_.tex = MakeViewTexture(sw, sh);
       glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-      glBindRenderbuffer(GL_RENDERBUFFER, scene_.color);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, sw, sh);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                scene_.color);
+      if (samples > 0) {
+        glGenRenderbuffers(1, &scene_.msColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, scene_.msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, sw, sh);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  scene_.msColor);
+      } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.tex, 0);
+      }
       glBindRenderbuffer(GL_RENDERBUFFER, scene_.depth);
       glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, sw, sh);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
       bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
       if (samples > 0 && complete) {
         glGenFramebuffers(1, &scene_.resolveFbo);
-        glGenRenderbuffers(1, &scene_.resolveColor);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_.resolveFbo);
-        glBindRenderbuffer(GL_RENDERBUFFER, scene_.resolveColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, sw, sh);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  scene_.resolveColor);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_.tex, 0);
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
       }
       glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -981,30 +1045,49 @@ class GlBackend final : public RenderBackend {
   // Stretches (or resolves) the 3D view onto the window, whose UI is then drawn at full size.
   void PresentSceneTarget(int w, int h) {
     glDisable(GL_SCISSOR_TEST);
-    GLuint source = scene_.fbo;
     if (scene_.samples > 0) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene_.resolveFbo);
       glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, scene_.width, scene_.height,
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      source = scene_.resolveFbo;
     }
-    bool same = scene_.width == w && scene_.height == h;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                      same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (scene_.width == w && scene_.height == h) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.samples > 0 ? scene_.resolveFbo : scene_.fbo);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return;
+    }
+    // Stretched by a drawn triangle rather than a scaled blit: a software driver draws the blit
+    // with a general shader of its own, at about twice the cost of this one.
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(present_);
+    glUniform1i(presentTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene_.tex);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
   }
 
   // Kept alive while GL objects of its context remain to delete.
   std::shared_ptr<PlatformBackend> platform_;
   std::unordered_map<int, LitUniforms> litPrograms_;
-  GLuint depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0;
+  GLuint depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0, present_ = 0;
+  GLint presentTex_ = -1;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;
   bool shadowOk_ = false;
   bool shadowWarned_ = false;
+  bool shadowMapValid_ = false;  // the map holds what `shadowKey_` describes
+  uint64_t shadowKey_ = 0;
+  int shadowReuses_ = 0;
+  static constexpr int kShadowReuseLimit = 30;
   bool software_ = false;
   bool offscreen_ = false;
   GLint maxSamples_ = 0;
@@ -1080,6 +1163,27 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   // The light's depth range (6 radii) maps onto 0..1 in the map.
   shadowBias_ = std::max(0.0f, sun->shadowBias) / (6 * radius);
 
+  Frustum fr(lightViewProj_);
+  std::vector<const DrawItem*> casters;
+  for (const DrawItem& it : items_) {
+    if (!it.renderer->castShadows || it.material->isTransparent()) continue;
+    if (fr.Visible(it.bounds)) casters.push_back(&it);
+  }
+  // Depth only: every caster of one mesh in one draw.
+  std::sort(casters.begin(), casters.end(),
+            [](const DrawItem* a, const DrawItem* b) { return a->mesh.get() < b->mesh.get(); });
+  stats.shadowCasters = static_cast<int>(casters.size());
+  // While nothing that casts moves (a player reading the job, a paused machine) and the light
+  // box stays put, last frame's map is still right: a pass over a million texels is saved.
+  uint64_t key = ShadowKey(casters);
+  // A redraw now and then all the same, for what no key sees (a new mesh that took a freed
+  // one's place and number).
+  if (shadowMapValid_ && key == shadowKey_ && ++shadowReuses_ < kShadowReuseLimit) return true;
+  shadowReuses_ = 0;
+  shadowKey_ = key;
+  shadowMapValid_ = true;
+  ++stats.shadowPasses;
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glDisable(GL_SCISSOR_TEST);
@@ -1094,17 +1198,12 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
   glFrontFace(GL_CW);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.0f, 1.0f);
+  // The outermost ring of texels keeps the cleared depth: lit, for every point the map's clamped
+  // edge is read for (see the surface shader).
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, shadowSize_ - 2, shadowSize_ - 2);
   glUseProgram(depth_);
   SetMat4(du_.mvp, lightViewProj_);
-  Frustum fr(lightViewProj_);
-  std::vector<const DrawItem*> casters;
-  for (const DrawItem& it : items_) {
-    if (!it.renderer->castShadows || it.material->isTransparent()) continue;
-    if (fr.Visible(it.bounds)) casters.push_back(&it);
-  }
-  // Depth only: every caster of one mesh in one draw.
-  std::sort(casters.begin(), casters.end(),
-            [](const DrawItem* a, const DrawItem* b) { return a->mesh.get() < b->mesh.get(); });
   instances_.clear();
   for (const DrawItem* it : casters) instances_.push_back(MakeInstance(*it));
   UploadInstances(instances_);
@@ -1114,7 +1213,7 @@ bool GlBackend::RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats) {
     DrawInstances(Upload(casters[i]->mesh), i, j - i);
     i = j;
   }
-  stats.shadowCasters = static_cast<int>(casters.size());
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1148,12 +1247,23 @@ void GlBackend::DrawSky(Camera* cam, const std::shared_ptr<Material>& sky) {
   glDepthMask(GL_TRUE);
 }
 
-void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
+GlBackend::ViewRect GlBackend::ViewOf(const Camera* cam) const {
   Rect pr = cam->pixelRect();
   const float k = viewScale_;
-  int x = static_cast<int>(std::lround(pr.x * k)), y = static_cast<int>(std::lround(pr.y * k));
-  int w = static_cast<int>(std::lround(pr.width * k));
-  int h = static_cast<int>(std::lround(pr.height * k));
+  return {static_cast<int>(std::lround(pr.x * k)), static_cast<int>(std::lround(pr.y * k)),
+          static_cast<int>(std::lround(pr.width * k)),
+          static_cast<int>(std::lround(pr.height * k))};
+}
+
+bool GlBackend::ClearsWholeView(const Camera* cam, int vw, int vh) const {
+  ViewRect r = ViewOf(cam);
+  bool full = r.x <= 0 && r.y <= 0 && r.x + r.w >= vw && r.y + r.h >= vh;
+  return full && (cam->clearFlags == CameraClearFlags::Skybox ||
+                  cam->clearFlags == CameraClearFlags::SolidColor);
+}
+
+void GlBackend::RenderCamera(Camera* cam, Light* sun, RenderStats& stats) {
+  const auto [x, y, w, h] = ViewOf(cam);
   if (w <= 0 || h <= 0) return;
   ++stats.cameras;
   glViewport(x, y, w, h);
@@ -1455,8 +1565,12 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
   glViewport(0, 0, vw, vh);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Each clear of the whole target is a pass over every pixel on a software rasteriser: the
+  // first camera's own clear does when it covers the view.
+  if (cameras.empty() || !ClearsWholeView(cameras.front(), vw, vh)) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (Camera* cam : cameras) RenderCamera(cam, sun, stats);
   glDisable(GL_SCISSOR_TEST);
   if (ownTarget) PresentSceneTarget(w, h);

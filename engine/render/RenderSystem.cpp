@@ -26,11 +26,14 @@ RenderSystem::RenderSystem() {
     }
   }
   if (!backend_) backend_ = std::make_unique<NullRenderBackend>();
-  // Played in a window, Auto starts from a guess (a tier lower on a software rasteriser) that
-  // the governor then corrects. Offscreen pictures (screenshots, picture tests) keep the full-
-  // size view, so the same command draws the same picture on every machine.
+  // Played in a window, Auto starts from a guess that the governor then corrects. A software
+  // rasteriser starts at the lowest tier: there the stretch of a reduced view onto the window
+  // costs about what the 0.82 view saves, so only the smallest view is a real gain. Offscreen
+  // pictures (screenshots, picture tests) keep the full-size view, so the same command draws
+  // the same picture on every machine.
   governed_ = !backend_->isNull() && !backend_->drawsOffscreen();
-  governor_ = AutoQualityGovernor(governed_ && backend_->softwareRasteriser() ? 2 : 1);
+  governor_ = AutoQualityGovernor(
+      governed_ && backend_->softwareRasteriser() ? RenderQuality::kLowTier : 1);
   RenderQuality::SetAutoTier(governor_.tier());
 }
 

@@ -22,6 +22,7 @@ struct RenderStats {
   int objects = 0;    // surfaces drawn, over all cameras
   int triangles = 0;
   int shadowCasters = 0;
+  int shadowPasses = 0;  // 1 when the shadow map was drawn afresh, 0 when last frame's held
   int overlayTriangles = 0;
   int plainObjects = 0;  // surfaces drawn without shadow look-ups or fog (far, small or exact)
   int viewWidth = 0;     // pixels the 3D view was drawn at

@@ -121,6 +121,40 @@ TEST_F(Offscreen, LitBoxSkyShadowMinimapAndOverlayLandWhereExpected) {
   EXPECT_GT(blended.r, under.r);
 }
 
+TEST_F(Offscreen, ShadowMapIsKeptWhileNothingMovesAndRedrawnWhenACasterDoes) {
+  Camera* cam = Camera::main();
+  Light* sun = Light::Sun();
+  ASSERT_TRUE(cam && sun);
+  Vector3 d = sun->direction();
+  ASSERT_LT(d.y, -0.3f);
+  // The ground point in the middle of a box's shadow, for a box centred at `x`.
+  auto shadowOf = [&](float x) { return Vector3{x + 0.5f, 1.5f, 0} + d * (-1.5f / d.y); };
+  auto brightness = [&](const Texture2D& img, const Vector3& p) {
+    Vector3 s = cam->WorldToScreenPoint(p);
+    return img.GetPixel(static_cast<int>(s.x), kH - 1 - static_cast<int>(s.y)).g;
+  };
+
+  auto first = Shot("shadow_kept_first.png");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(render->stats().shadowPasses, 1);
+  const float dark = brightness(*first, shadowOf(0)), open = brightness(*first, shadowOf(3));
+  ASSERT_LT(dark + 0.2f, open) << "the box's shadow is there to begin with";
+
+  auto still = Shot("shadow_kept_still.png");
+  ASSERT_TRUE(still);
+  EXPECT_EQ(render->stats().shadowPasses, 0) << "nothing moved: last frame's map is kept";
+  EXPECT_NEAR(brightness(*still, shadowOf(0)), dark, 0.02f) << "and it still shades the ground";
+
+  GameObject* box = GameObject::Find("Box");
+  ASSERT_TRUE(box);
+  box->transform()->SetPosition({3, 1.5f, 0});
+  auto moved = Shot("shadow_kept_moved.png");
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(render->stats().shadowPasses, 1) << "a caster moved: the map is drawn again";
+  EXPECT_NEAR(brightness(*moved, shadowOf(0)), open, 0.03f) << "the old shadow is gone";
+  EXPECT_NEAR(brightness(*moved, shadowOf(3)), dark, 0.03f) << "and lies under the box now";
+}
+
 TEST_F(Offscreen, MaterialsAndSkyChangeAtRunTime) {
   Camera* cam = Camera::main();
   auto* box = GameObject::Find("Box")->GetComponent<MeshRenderer>();
