@@ -1,6 +1,8 @@
 #include "game/frontend/SettingsScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/data/Registry.h"
 #include "engine/render/Quality.h"
@@ -20,8 +22,32 @@ int Rounded(float v) {
 }
 }  // namespace
 
+namespace {
+std::vector<SettingsScreen*>& EnabledScreens() {
+  static std::vector<SettingsScreen*> list;
+  return list;
+}
+}  // namespace
+
+SettingsScreen* SettingsScreen::Shown() {
+  for (SettingsScreen* s : EnabledScreens())
+    if (s->isActiveAndEnabled()) return s;
+  return nullptr;
+}
+
+SettingsScreen::~SettingsScreen() {
+  SettingsScreen::OnDisable();
+}
+
 void SettingsScreen::OnEnable() {
+  auto& l = EnabledScreens();
+  if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
   Refresh();
+}
+
+void SettingsScreen::OnDisable() {
+  auto& l = EnabledScreens();
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
 void SettingsScreen::Refresh() {

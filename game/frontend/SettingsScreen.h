@@ -36,7 +36,13 @@ class SettingsScreen : public bs::Behaviour {
   // Shows the stored values on the controls.
   void Refresh();
 
+  // The settings screen that is up (active and enabled), or null: asked every frame by the
+  // level's guides, so it is a list kept by the screens themselves rather than a search.
+  static SettingsScreen* Shown();
+
+  ~SettingsScreen() override;
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace game

@@ -230,9 +230,7 @@ bool LevelGuide::AnyCardShown() const {
        Panels{&c->instruction_Box, &c->helpBox, &c->storyDialog, &c->LoadingScreen, &e.PauseMenu,
               &e.GameExit, &e.LevelComplete, &e.LevelFailed, &e.HelpScreen, &e.LoadingScreen})
     if (Shown(*h)) return true;
-  for (SettingsScreen* s : bs::FindObjectsOfType<SettingsScreen>())
-    if (s->isActiveAndEnabled()) return true;
-  return false;
+  return SettingsScreen::Shown() != nullptr;
 }
 
 bool LevelGuide::DriveButtonsShown() const {

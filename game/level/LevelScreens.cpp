@@ -146,11 +146,10 @@ void GSF_GameController::OnBackKey() {
   if (level::IsShown(LoadingScreen) || level::IsShown(Game_Elements.LoadingScreen) ||
       level::IsShown(Game_Elements.LevelComplete) || level::IsShown(Game_Elements.LevelFailed))
     return;
-  for (SettingsScreen* s : bs::FindObjectsOfType<SettingsScreen>())
-    if (s->isActiveAndEnabled()) {
-      s->gameObject()->SetActive(false);
-      return;
-    }
+  if (SettingsScreen* s = SettingsScreen::Shown()) {
+    s->gameObject()->SetActive(false);
+    return;
+  }
   if (level::IsShown(Game_Elements.GameExit)) {
     Show(Game_Elements.GameExit, false);
     return;

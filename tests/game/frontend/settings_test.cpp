@@ -83,6 +83,24 @@ TEST_F(SettingsTest, EverySettingSurvivesARestart) {
   EXPECT_EQ(TextOf(Card("HandSwitch/Value")), "LEFT");
 }
 
+TEST_F(SettingsTest, TheScreenThatIsUpIsKnownWhileItIsUpAndOnlyThen) {
+  Open("MainMenu");
+  EXPECT_EQ(SettingsScreen::Shown(), nullptr);
+  Tap("Canvas/SettingsButton");
+  ASSERT_TRUE(Shown(kPanel));
+  auto* screen = Get<SettingsScreen>(kPanel);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(SettingsScreen::Shown(), screen);
+  Tap(Card("Close"));
+  ASSERT_FALSE(Shown(kPanel));
+  EXPECT_EQ(SettingsScreen::Shown(), nullptr);
+  // Up when its scene goes: nothing of it is left behind.
+  Tap("Canvas/SettingsButton");
+  ASSERT_EQ(SettingsScreen::Shown(), screen);
+  Open("LevelSelection");
+  EXPECT_EQ(SettingsScreen::Shown(), nullptr);
+}
+
 TEST_F(SettingsTest, QualityStepsThroughAutoHighLowAndBack) {
   Open("MainMenu");
   Tap("Canvas/SettingsButton");
