@@ -1,9 +1,12 @@
-// The headless frame of the heaviest house level (level 8, the truck driving) against the raw
-// Bullet step of the same world: every collider of the loaded scene rebuilt as a plain Bullet
-// object at its place (bodies as compounds with their mass), and the truck's four wheels as
-// four ray casts with a spring each step. Frames run at 50 fps, so each holds exactly one
-// fixed step, and the two are timed in alternating blocks; medians of the blocks.
-//   build/release/bench/bench_headless_ratio [BLOCKS]
+// The headless frame of a house level with the truck under way (level 9 by default: the most
+// colliders of the levels that drive the truck on its four wheel rays) against the raw Bullet
+// step of the same world: every collider of the loaded scene rebuilt as a plain Bullet object
+// at its place (bodies as compounds with their mass), and the truck's four wheels as four ray
+// casts with a spring each step. Frames run at 50 fps, so each holds exactly one fixed step,
+// and the two are timed in alternating blocks; medians of the blocks. The engine's own physics
+// step (colliders synced, wheels, Bullet, poses written back, contacts reported) is shown
+// against the raw step too, so the game's share and the physics layer's are seen apart.
+//   build/release/bench/bench_headless_ratio [BLOCKS] [LEVEL]
 // The last line is the figure.
 #include <btBulletDynamicsCommon.h>
 
@@ -193,6 +196,7 @@ int main(int argc, char** argv) {
   bs::RegisterEngineTypes();
   game::RegisterGameTypes();
   const int blocks = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+  const int level = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
   const int perBlock = 200;
   bs::Log::SetEchoToStderr(false);
   unsetenv("BUILDSITE_CONTENT");
@@ -201,7 +205,7 @@ int main(int argc, char** argv) {
   bs::SceneManager::SetBuildList({{"GamePlay", "scenes/GamePlay.json", nullptr}});
   bs::Engine engine;
   bs::PlayerPrefs::SetInt("SelectedMode", 0);
-  GameManager::Instance().CurrentLevel = 8;
+  GameManager::Instance().CurrentLevel = level;
   if (!engine.LoadSceneNow(0)) {
     std::fprintf(stderr, "bench_headless_ratio: the game-play scene does not load\n");
     return 1;
@@ -235,12 +239,13 @@ int main(int argc, char** argv) {
   double g = bs::bench::Median(gameUs), r = bs::bench::Median(rawUs),
          p = bs::bench::Median(physicsUs);
   std::printf(
-      "house level 8, truck at %.0f km/h: %d static, %d trigger, %d body colliders, %zu "
+      "house level %d, truck at %.0f km/h: %d static, %d trigger, %d body colliders, %zu "
       "wheel rays\n",
-      kmh, raw.statics, raw.triggers, raw.bodies, raw.wheels.size());
+      level, kmh, raw.statics, raw.triggers, raw.bodies, raw.wheels.size());
   std::printf("%-44s %10.1f us\n", "game headless frame (one fixed step)", g);
   std::printf("%-44s %10.1f us\n", "  of which the physics step", p);
   std::printf("%-44s %10.1f us\n", "raw Bullet step of the same world", r);
+  std::printf("%-44s %10.2fx\n", "engine physics step / raw Bullet step", p / r);
   std::printf("headless frame: %.1f us, %.2fx the raw Bullet step (goals: <= 500 us, <= 1.3x)\n", g,
               g / r);
   return 0;
