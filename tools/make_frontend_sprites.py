@@ -65,11 +65,20 @@ def police():
 
 
 def farm():
-    barn = polygon([(14, 60), (40, 30), (88, 30), (114, 60), (114, 116), (14, 116)])
-    return [(barn, rgb("C0392B")), (polygon([(14, 60), (40, 30), (88, 30), (114, 60)]),
+    # The red barn on the green field, the windmill behind it and a duck on the pond.
+    barn = polygon([(30, 64), (50, 40), (92, 40), (112, 64), (112, 112), (30, 112)])
+    sails = [(capsule(16, 30, 16 + dx, 30 + dy, 3), rgb("B5763A"))
+             for dx, dy in ((-14, -14), (14, -14), (-14, 14), (14, 14))]
+    return [(rect(0, 104, 128, 128), rgb("86C75A")),
+            (polygon([(10, 104), (13, 40), (19, 40), (22, 104)]), rgb("F4F1E8"))] + sails + [
+            (circle(16, 30, 4), rgb("34383D")),
+            (barn, rgb("C0392B")), (polygon([(30, 64), (50, 40), (92, 40), (112, 64)]),
                                     rgb("8E2B20")),
-            (rect(44, 70, 84, 116), WHITE), (rect(48, 74, 80, 116), rgb("C0392B")),
-            (capsule(48, 74, 80, 114, 3), WHITE), (capsule(80, 74, 48, 114, 3), WHITE)]
+            (rect(56, 76, 86, 112), WHITE), (rect(59, 79, 83, 112), rgb("C0392B")),
+            (capsule(59, 79, 83, 110, 3), WHITE), (capsule(83, 79, 59, 110, 3), WHITE),
+            (lambda x, y: ((x - 20) / 16) ** 2 + ((y - 116) / 6) ** 2 <= 1, rgb("5DADE2")),
+            (circle(22, 112, 4), rgb("FFC928")), (circle(26, 108, 2.5), rgb("FFC928")),
+            (polygon([(28, 108), (32, 109), (28, 110)]), rgb("FF8C1A"))]
 
 
 def stadium():
