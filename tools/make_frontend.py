@@ -259,14 +259,14 @@ CONTROLS = [
     ("Truck, cars, crane", "The big round buttons", "Arrows or W A S D; Space brakes",
      "Left stick, or the triggers as pedals"),
     ("Excavator", "Round buttons, the arm's stick, tool buttons",
-     "Arrows or W A S D drive; I J K L the arm; R and F tools", "Left stick drives; right stick "
-     "the arm; shoulders the tools; triggers lift"),
+     "Arrows or W A S D drive; I J K L the arm; R and F tools",
+     "Left stick drives, right stick digs; shoulders tools"),
     ("Crane's arm and rope", "Hold the arrows; slide the rope", "J and L the arm; I and K the rope",
      "Right stick: sideways the arm, up and down the rope"),
     ("Grinder, painter", "The four-arrow pad", "Arrows or W A S D", "Left stick"),
     ("Pour, Paint", "Tap the button", "-", "X"),
     ("Every screen", "Tap", "Escape goes back or pauses",
-     "D-pad picks a button, A presses it; B or Back goes back; Start pauses"),
+     "D-pad picks, A presses; B back, Start pauses"),
 ]
 
 

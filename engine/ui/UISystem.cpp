@@ -388,10 +388,13 @@ void UISystem::Impl::Navigate() {
   }
 
   // Buttons that answer a pad button of their own.
+  // A press may switch screens: nothing more of this frame's list is touched after it.
   for (const Target& t : targets)
     if (auto* b = dynamic_cast<Button*>(t.control);
-        b && b->padButton != KeyCode::None && Input::GetKeyDown(b->padButton))
+        b && b->padButton != KeyCode::None && Input::GetKeyDown(b->padButton)) {
       b->Press();
+      return;
+    }
 
   const Target* current = nullptr;
   for (const Target& t : targets)

@@ -75,6 +75,9 @@ TEST_F(ScreensGl, MainMenuAndItsPanels) {
 
   Tap("Canvas/HelpButton");
   ExpectButtonDrawn(Shot("main_menu_help"), "Canvas/HelpScreen/Card/Close");
+  Tap("Canvas/HelpScreen/Card/Keys");
+  ExpectButtonDrawn(Shot("controls_help"), "Canvas/ControlsHelp/Card/Close");
+  PressBack();
   PressBack();
   Tap("Canvas/CertificatesButton");
   Tap("Canvas/Certificates/Card/Cert3");
