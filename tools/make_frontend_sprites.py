@@ -5,6 +5,7 @@ icons. Uses the shape toolkit of make_sprites.py.
 
     tools/make_frontend_sprites.py [OUTPUT_DIR]
 """
+import importlib
 import math
 import os
 import sys
@@ -235,6 +236,23 @@ def truck_side():
             (circle(98, 100, 14), rgb("222222")), (circle(98, 100, 6), rgb("BBBBBB"))]
 
 
+# The site modules (tools/sites/) by the name of the menu picture drawn for the site.
+SITE_MODULES = {"house": "house", "hospital": "hospital", "police": "police_station",
+                "farm": "animal_farm", "stadium": "football_stadium", "ship": "ship_port",
+                "airport": "airport", "space": "space_station", "castle": "castle"}
+
+
+def site_certificate(name):
+    """The picture a site module draws for its own certificate (its `certificate()`), or None
+    when the site has none yet and its menu picture stands in."""
+    try:
+        m = importlib.import_module("sites." + SITE_MODULES[name])
+    except ModuleNotFoundError:
+        return None
+    draw = getattr(m, "certificate", None)
+    return draw() if draw else None
+
+
 def certificate(site_layers, w=256, h=192):
     sx, sy = w / 128.0, h / 128.0
     layers = [(rounded_rect(4, 6, w - 4, h - 2, 14), SHADOW),
@@ -268,7 +286,8 @@ def main():
         save("flag%d" % i, flag(layers))
     for i, site in enumerate([house, hospital, police, farm, stadium, ship, airport, space,
                               castle]):
-        save("certificate%d" % i, certificate(site()), 256, 192)
+        save("certificate%d" % i, certificate(site_certificate(site.__name__) or site()), 256,
+             192)
     save("level_open", level_button("3CB44B"))
     save("level_next", level_button("FF8C1A", glow=True))
     save("level_locked", level_button("9AA0A8", lock=True))

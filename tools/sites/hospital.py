@@ -7,12 +7,6 @@ from sites import (HINTS, VEHICLES, L, Site, balloons, car, cloud, confetti, del
                    patch, person, pour, rods_truck, scoop, site_file, sm, tiles, tip, tree, tut,
                    paint)
 
-# Not yet written to content/: its first two levels (the excavator digging the pit and tipping
-# the earth into the truck) are won by the content tests' level player, but not yet by the level
-# bot, which cannot dig a 48-cell plot or tip into the truck in time. `make_sites.py --all`
-# writes it anyway.
-SHIPPED = False
-
 SITE = Site("Hospital", palette=[WHITE, RED, SKY, "#BFD7EA", GREEN], walls=4,
             ground_color="#8CCB5E", title="hospital")
 
@@ -37,7 +31,10 @@ def formwork():
 
 
 def slab():
+    # The forecourt is poured with the floor: it covers the front of the dug pit, where the
+    # ambulances pull up to the door.
     return [box("MainSlab", (HX, 0.15, HZ), (14, 0.3, 8), "#9E9E96"),
+            box("Forecourt", (HX, 0.03, 18.6), (12.6, 0.04, 7.4), "#C9C6BD", shadows=False),
             box("WingSlabL", (WINGS[0][0], 0.15, WINGS[0][1]), (8, 0.3, 10), "#9E9E96"),
             box("WingSlabR", (WINGS[1][0], 0.15, WINGS[1][1]), (8, 0.3, 10), "#9E9E96")]
 
@@ -200,7 +197,9 @@ def dump_truck():
 
 
 def swipe_guide():
-    return obj("JoystickGuide", [rect((1, 0), pos=(-190, 360), size=(220, 220)),
+    """The glow over the arm's stick as the digger first nears the pile: it sits inside the
+    stick's pad, clear of where the drive panel's buttons are on other levels."""
+    return obj("JoystickGuide", [rect((1, 0), pos=(-190, 360), size=(180, 180)),
                                  image("circle", "#FFE14D88", raycast=False)], active=False)
 
 
@@ -310,6 +309,36 @@ def levels():
                         opening=[person(f"Wave{i}", HX - 3 + 1.5 * i, HZ - 6, WHITE, 180)
                                  for i in range(5)],
                         say="Drive to the red cross!")]),
+    ]
+
+
+def certificate():
+    """The award for the finished hospital (layers for tools/make_sprites.py, 128 x 128): the
+    three white wings by the river, the big red cross over the door and the helipad on top."""
+    from make_sprites import circle, polygon, rounded_rect, union
+
+    def rgba(h):
+        h = h.lstrip("#")
+        return (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16), 255)
+
+    def rect(x0, y0, x1, y1):
+        return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+    wing_l, wing_r, main_wing = rect(8, 54, 38, 106), rect(90, 54, 120, 106), rect(32, 36, 96, 106)
+    windows = [rect(x, y, x + 7, y + 7) for x in (13, 25, 97, 109) for y in (62, 80)]
+    return [
+        (rounded_rect(0, 100, 128, 128, 4), rgba("8CCB5E")),                 # the lawn
+        (polygon([(0, 114), (128, 108), (128, 124), (0, 128)]), rgba("4FA3E0")),  # the river
+        (union(wing_l, wing_r), rgba("F4F1E8")), (main_wing, rgba("FFFFFF")),
+        (union(rect(6, 50, 40, 55), rect(88, 50, 122, 55), rect(30, 32, 98, 37)),
+         rgba("BFD7EA")),                                                     # the roofs
+        (circle(64, 24, 13), rgba("3CB44B")), (circle(64, 24, 9), rgba("FFFFFF")),
+        (circle(64, 24, 7), rgba("3CB44B")),                                  # the helipad
+        (union(rect(60, 19, 62, 29), rect(66, 19, 68, 29), rect(60, 23, 68, 25)),
+         rgba("FFFFFF")),                                                     # its H
+        (union(rect(57, 44, 71, 80), rect(46, 55, 82, 69)), rgba("E63946")),  # the red cross
+        (rect(54, 86, 74, 106), rgba("7FA7C9")),                              # the door
+        (union(*windows), rgba("7EC8F2")),
     ]
 
 
