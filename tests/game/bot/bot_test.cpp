@@ -134,6 +134,17 @@ TEST_F(BotFixtureTest, SpotInsideClosedPenFailsTheLevelWithAClearLine) {
 
 // The farm's muddy track: the sprinkler waters the site, the roller rolls every patch flat, the
 // pad shows and the roller parks on it, all through the drive buttons.
+TEST_F(BotFixtureTest, LastTileLeftUnderTheDrumIsDrivenOffAndComeBackTo) {
+  // The last two tiles lie on one spot: the drum comes onto both at once and counts one; the
+  // other, the only one left, lies under the drum until the grinder drives off it and back.
+  std::string printed;
+  BotSummary s = Play(5, printed);
+  ASSERT_EQ(s.levels.size(), 1u) << printed;
+  EXPECT_TRUE(s.levels[0].won) << printed;
+  EXPECT_EQ(s.levels[0].objectivesDone, 1) << printed;
+  EXPECT_NE(printed.find("house      level  5: WON"), std::string::npos) << printed;
+}
+
 TEST_F(BotFixtureTest, MudIsWateredRolledFlatAndTheRollerParksOnThePad) {
   std::string printed;
   BotSummary s = Play(1, printed, 3);
