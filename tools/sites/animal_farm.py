@@ -57,9 +57,8 @@ def vane():
             box("VaneEW", (BX, 8.6, BZ), (1.4, 0.06, 0.06), DARK)]
 
 
-def gravel(i, z):
-    return [box(f"Gravel{i}", (TRACK_X - 6 + 3 * i, 0.03, z), (4, 0.03, 6), "#B8AE9C",
-                shadows=False)]
+def gravel(i, x, z):
+    return [box(f"Gravel{i}", (x, 0.03, z), (4, 0.03, 7), "#B8AE9C", shadows=False)]
 
 
 def paddock_line(side):
@@ -267,8 +266,10 @@ def level_rows():
               dig(FIELD, 9, 10, None, say="Drive the plough over all the brown squares.")]),
         L("FarmRoller", cam=main(9, 3.5), text="Drive the farm track, then roll the mud flat!",
           objectives=[
-              chk_at((TRACK_X - 12, -22), gravel(0, -22), say="Drive along the new track."),
-              chk_at((TRACK_X - 6, -13), gravel(1, -13), say="Drive to the next flag."),
+              chk_at((TRACK_X - 12, -22), gravel(0, TRACK_X - 12, -22),
+                     say="Drive along the new track."),
+              chk_at((TRACK_X - 6, -13), gravel(1, TRACK_X - 6, -13),
+                     say="Drive to the next flag."),
               mud(patches, (TRACK_X, 39), (TRACK_X, -4))]),
         L("Truck2", loads="farmBuildings", cam=main(9, 3.5),
           text="Build the big red barn!", objectives=[
