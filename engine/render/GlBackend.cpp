@@ -659,6 +659,9 @@ class GlBackend final : public RenderBackend {
     if (g_programs == programs_.get()) g_programs = nullptr;
     if (platform_ && platform_->hasWindow()) {
       platform_->MakeContextCurrent();
+      for (GLsync f : frameFences_)
+        if (f) glDeleteSync(f);
+      frameFences_.clear();
       for (auto& [k, m] : meshes_) DeleteMesh(m);
       for (auto& [k, t] : textures_) glDeleteTextures(1, &t.tex);
       for (auto& [k, c] : cubes_) glDeleteTextures(1, &c.tex);
@@ -946,6 +949,24 @@ class GlBackend final : public RenderBackend {
     }
     return h;
   }
+  // At most two frames queued in the driver: waits for the one before last to be drawn. A
+  // surface that does not wait for the screen (offscreen, no vsync) would otherwise let the
+  // game run ahead of a software rasteriser by as many frames as the driver queues, each with
+  // its own copy of the frame's buffers (hundreds of megabytes), and every tap would show late.
+  void ThrottleFrames() {
+    frameFences_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (frameFences_.size() > kFramesInFlight) {
+      GLsync oldest = frameFences_.front();
+      frameFences_.erase(frameFences_.begin());
+      if (!oldest) continue;
+      // A second at most: a lost device must not hang the game.
+      glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+      glDeleteSync(oldest);
+    }
+  }
+  static constexpr size_t kFramesInFlight = 2;
+  std::vector<GLsync> frameFences_;
+
   void CollectItems();
   bool RenderShadowMap(Camera* focus, Light* sun, RenderStats& stats);
   void RenderCamera(Camera* cam, Light* sun, RenderStats& stats);
@@ -1595,6 +1616,7 @@ void GlBackend::Render(RenderStats& stats, bool capture, std::shared_ptr<Texture
     *captured = std::move(img);
   }
   platform_->SwapWindow();
+  ThrottleFrames();
   if (!firstShown_) {
     firstShown_ = true;
     // The benchmarks time start-up to this line.
