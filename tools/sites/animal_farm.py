@@ -342,7 +342,8 @@ def level_rows():
 
 
 def certificate():
-    """The award for the finished farm (layers for tools/make_sprites.py, 128 x 128)."""
+    """The award for the finished farm: drawn by tools/make_frontend_sprites.py (its farm():
+    the red barn, the windmill and the duck pond), so nothing more is drawn here."""
     return None
 
 
