@@ -102,6 +102,12 @@ class ResurfaceTest(unittest.TestCase):
         self.assertIsNotNone(park)
         self.assertNotIn("ParkingPosition", park, "the machine stops where it rolls on")
         self.assertIsNone(component(find(objects, fp), "ParkingPoint"))
+        # As the pad appears, the banner changes from the road to the pad.
+        shown = {(e["target"], e["arg"]) for e in component(pad, "OnEnableDisable")[
+            "onEnableEvent"] if e.get("op") == "SetActive"}
+        self.assertIn((f"{sites.HINTS}/L2_2", False), shown)
+        self.assertIn((f"{sites.HINTS}/L2_2_Pad", True), shown)
+        self.assertIsNotNone(find(objects, f"{sites.HINTS}/L2_2_Pad"))
 
     def test_mud_is_watered_by_a_sprinkler_on_the_way_in(self):
         objects = build(("FarmRoller", [sites.mud([((0, 4), (3, 3)), ((0, 9), (3, 3))],

@@ -1087,9 +1087,15 @@ def resurface(patches, pad_at, surface=DARK, sprinkler=None, say=None):
         if any(r["roller"] == _roller_of(roller) for r in ctx.rollers):
             raise ValueError(f"{ctx.root}: one resurfacing a level for the {roller}")
         muddy = any(tag == "MudRoad" for tag, _, _ in patches)
-        text = say or ("Stand under the sprinkler, then roll the mud flat and park on the pad."
+        text = say or ("Stop under the sprinkler, then roll the mud."
                        if muddy and sprinkler else "Roll over every patch, then park on the pad.")
         fp = ctx.name(f"FP{ctx.k}")
+        # Once the road is done the banner says where to go: the pad's own banner takes over.
+        pad_hint = f"L{ctx.n}_{ctx.k}_Pad"
+        ctx.overlay(obj(pad_hint, [rect((0.5, 1), pos=(0, -150), size=(760, 62)),
+                                   image("panel", YELLOW, sliced=True, raycast=False)],
+                        [label("Text", "Park on the big star!", 32, INK, (740, 58))],
+                        active=False))
         ox, oz = patches[0][1]
         kids = []
         for i, (tag, (x, z), (w, d)) in enumerate(patches):
@@ -1112,7 +1118,9 @@ def resurface(patches, pad_at, surface=DARK, sprinkler=None, say=None):
             {"type": "BoxCollider", "isTrigger": True, "size": [1, 120, 1], "center": [0, 60, 0]},
             {"type": "ParkingPoint"},
             relay(on=[show(ctx.path(fp, arrow_name), True),
-                      show(ctx.path(fp, "PatchArrow"), False), THUD])], [
+                      show(ctx.path(fp, "PatchArrow"), False),
+                      show(f"{HINTS}/L{ctx.n}_{ctx.k}", False), show(f"{HINTS}/{pad_hint}", True),
+                      THUD])], [
             shape("Star", "Plane", (0, 1.5, 0), (0.1, 1, 0.1), YELLOW, shadows=False),
             box("LineL", (-0.5, 2, 0), (0.03, 1, 1.04), WHITE, shadows=False),
             box("LineR", (0.5, 2, 0), (0.03, 1, 1.04), WHITE, shadows=False)],
@@ -1125,7 +1133,8 @@ def resurface(patches, pad_at, surface=DARK, sprinkler=None, say=None):
         ctx.rollers.append({"level": ctx.n, "roller": _roller_of(roller),
                             "patchParent": ctx.path(fp, "Patches"), "pad": ctx.path(fp, "Pad"),
                             "newRoadMaterial": {"color": surface}})
-        ctx.fps.append(_fp(ctx, fp, [], kids, (ox, oz), say=text, color=ORANGE))
+        ctx.fps.append(_fp(ctx, fp, [relay(off=[show(f"{HINTS}/{pad_hint}", False)])], kids,
+                           (ox, oz), say=text, color=ORANGE))
         ctx.objective(ctx.path(fp), text)
     return make
 

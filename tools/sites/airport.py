@@ -192,8 +192,7 @@ def levels():
                      say="Keep rolling."),
               resurface([("PaintRoad", (8, 8 + 4.5 * i), (3.6, 3.6)) for i in range(4)] +
                         [("CarpetedRoad", (8, 26 + 4.5 * i), (3.6, 3.6)) for i in range(6)],
-                        (8, 60), surface=TAR, say="Roll off the old paint, then lay the new "
-                        "taxiway and park on the pad.")]),
+                        (8, 60), surface=TAR, say="Roll off the old paint and lay the taxiway.")]),
         L("Truck2", cam=main(9, 3.5), clock=300, text="Load the bags before the plane leaves!",
           objectives=[
               fetch_item((-6, -8), item(RED, (1.4, 0.9, 1.0)), cargo, what="luggage"),
