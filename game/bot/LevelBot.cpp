@@ -28,6 +28,8 @@
 #include "game/level/Level_Data.h"
 #include "game/machines/Baffle.h"
 #include "game/machines/CraneController.h"
+#include "game/machines/ForkLiftObject.h"
+#include "game/machines/Forks.h"
 #include "game/machines/InputHandler.h"
 #include "game/machines/MoveMachine.h"
 #include "game/machines/Ticks.h"
@@ -525,6 +527,8 @@ bool LevelBot::PlayObjective(int k) {
       ok = Until([&] { return Vehicle() && Vehicle() != old; }, 6.0,
                  which + ": the vehicle was not handed over");
     }
+  } else if (auto* pick = Under<ForkLiftObject>(fp); pick && pick->liftType == ForkLiftType::pick) {
+    ok = ForkLift(k, fp, pick);
   } else if (auto* drop = Under<DropOffItem>(fp)) {
     bs::Transform* nob = PartTagged("Nob");
     if (!nob) {
@@ -1134,6 +1138,51 @@ bool LevelBot::Drill(int k, Drillable* target, bool completes) {
       Remaining(), which + ": the drill did not get through " + target->gameObject()->name());
   hands_.Lift(BotHands::kTool);
   return ok;
+}
+
+bool LevelBot::ForkLift(int k, GameObject* fp, ForkLiftObject* pick) {
+  const std::string which = "objective " + std::to_string(k + 1);
+  GameObject* v = Vehicle();
+  Forks* forks = v ? v->GetComponentInChildren<Forks>(true) : nullptr;
+  if (!forks) {
+    Fail(which + ": the vehicle has no forks");
+    return false;
+  }
+  if (!TapTool("Front1")) {
+    Fail(which + ": the forks' tool button is not on screen");
+    return false;
+  }
+  // Forks under the pallet: the pick point goes as it hands the pallet over.
+  const bs::Handle<GameObject> point = pick->gameObject();
+  DriveGoal goal;
+  goal.part = forks->transform();
+  goal.arrive = ArriveRadius(point.Get());
+  driver_.Reset();
+  if (!Until(
+          [&] {
+            if (!point.Get() || !point->activeInHierarchy()) return true;
+            GameObject* car = Vehicle();
+            DriveButtons b = Buttons();
+            if (!car || !b.complete()) {
+              driver_.Stop(hands_);
+              return false;
+            }
+            goal.target = CentreOf(point.Get());
+            Steer(car, b, goal);
+            return false;
+          },
+          Remaining(), which + ": the forks did not lift the pallet"))
+    return false;
+  // Then on to the place the pallet goes, which shows once the pallet is up.
+  DropOffItem* drop = nullptr;
+  if (!Until(
+          [&] {
+            drop = Under<DropOffItem>(fp);
+            return drop != nullptr;
+          },
+          2.0, which + ": no place to set the pallet down came up"))
+    return false;
+  return DriveInto(k, forks->transform(), drop->gameObject(), 0, 8 + 0.3f * 20);
 }
 
 bool LevelBot::PressWhenShown(int k, GameObject* button, double seconds) {

@@ -96,6 +96,7 @@ class LevelBot {
   bool Cut(int k, class TreeTick* tree, bs::GameObject* fp);
   bool Drill(int k, class Drillable* target, bool completes);
   class TreeTick* TreeFor(bs::GameObject* fp) const;
+  bool ForkLift(int k, bs::GameObject* fp, class ForkLiftObject* pick);
   bool TapTool(const std::string& name);
   bs::GameObject* PourButton(const Level_Data& rec) const;
   bool Tutorial(int k, class GameTutorial* tut);

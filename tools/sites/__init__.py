@@ -780,6 +780,65 @@ def fetch_item(at, item, cargo, say=None, what="load"):
     return make
 
 
+# The loader's forks (front tool 1 of the excavator, tools/make_excavator.py) and the pallet
+# they show while loaded.
+FORKS = VEHICLES["Excavator"] + "/Loader/Forks"
+FORK_LOAD = FORKS + "/Pallet"
+
+
+def pallet_load(name, color="#A39E96", active=True):
+    """A wooden pallet stacked with blocks, as it stands on the ground."""
+    blocks = [box(f"Block{i}", (-0.45 + 0.9 * (i % 2), 0.42 + 0.42 * (i // 4),
+                                -0.45 + 0.9 * ((i // 2) % 2)), (0.8, 0.4, 0.8), color)
+              for i in range(8)]
+    return obj(name, [], [box("Deck", (0, 0.16, 0), (2.0, 0.12, 2.0), WOOD),
+                          box("SkidL", (-0.8, 0.05, 0), (0.2, 0.1, 2.0), WOOD),
+                          box("SkidR", (0.8, 0.05, 0), (0.2, 0.1, 2.0), WOOD)] + blocks,
+               active=active)
+
+
+def forks(at, drop_at, pieces, color="#A39E96", zone=(2.6, 1.6, 2.6), say=None, what="tower"):
+    """Forks: the forks slide under the pallet at `at` (a fork pick point) and carry it to
+    `drop_at`, where a fork drop point sets it down inside a Deliver of the forks' load and
+    X's pieces appear one by one. Both points answer work parts only, and the drop place shows
+    only once the pallet is up, so empty forks deliver nothing."""
+    def make(ctx):
+        text = say or f"Lift the pallet with the forks and bring it to the {what}."
+        fp = ctx.name(f"FP{ctx.k}")
+        build = ctx.name(f"Build{ctx.k}")
+        ctx.fps.append(obj(build, [], thudding(pieces)))
+        drop = ctx.path(fp, "Drop")
+        load = pallet_load("Load", color)
+        load["components"].append(relay(off=[show(drop, True)]))
+        pick = obj("Pallet", [trigger((1.8, 1.2, 1.8)),
+                              {"type": "ForkLiftObject", "liftType": "pick",
+                               "forkObject": ctx.path(fp, "Pallet", "Load")}],
+                   [load, arrow(ORANGE, 4.5)])
+        pick["layer"] = CELL
+        box_ = trigger(zone)
+        deliver_ = obj("Deliver", [box_, {
+            "type": "DropOffItem", "droppedItem": FORK_LOAD, "turnOnDelay": 0.3,
+            "turnOnItem": ctx.path(build), "controllers": ctx.panel}],
+            [shape("Zone", "Plane", (0, 0.04, 0), (zone[0] / 10, 1, zone[2] / 10), "#5BD66B",
+                   shadows=False)])
+        deliver_["layer"] = CELL
+        # The same box as the Deliver's, so the forks meet both in one step and the pallet is
+        # set down before the build-up holds the machine still.
+        set_down = obj("SetDown", [_copy.deepcopy(box_), {
+            "type": "ForkLiftObject", "liftType": "drop",
+            "forkObject": ctx.path(fp, "Drop", "SetDown", "Load")}],
+            [pallet_load("Load", color, active=False)])
+        set_down["layer"] = CELL
+        dx, dz = drop_at[0] - at[0], drop_at[1] - at[1]
+        ctx.leave(pieces + [obj("Pallet", [], pallet_load("Load", color)["children"],
+                                position=(drop_at[0], 0, drop_at[1]))])
+        ctx.fps.append(_fp(ctx, fp, [], [
+            pick, obj("Drop", [], [deliver_, set_down, arrow("#5BD66B")], active=False,
+                      position=(dx, 0, dz))], at, say=text, color=ORANGE))
+        ctx.objective(ctx.path(fp), text)
+    return make
+
+
 def rods_crane(at, bundles, y=0, say=None, shared=None):
     """Rods·crane: the hook lowers its rods into the wall; the bundle pops up rod by rod.
     Drops count up through the level, so several drops of one level share their bundles:
@@ -1238,10 +1297,15 @@ def dig(origin, lanes, per_lane, edge, say=None, pitch=2.0, cells=None):
             kids.append(c)
         xs = [x for x, _ in spots]
         zs = [z for _, z in spots]
-        ctx.leave([box("DugPit", (origin[0] + (min(xs) + max(xs)) / 2, 0.01,
-                                  origin[1] + (min(zs) + max(zs)) / 2),
-                       (max(xs) - min(xs) + pitch, 0.02, max(zs) - min(zs) + pitch), "#5C3D24",
-                       shadows=False)])
+        if cells:
+            # Cells laid out freely (a ring, a trench) leave their own dug squares behind.
+            ctx.leave([box(f"Dug{i}", (origin[0] + x, 0.01, origin[1] + z), (1.9, 0.02, 1.9),
+                           "#5C3D24", shadows=False) for i, (x, z) in enumerate(spots)])
+        else:
+            ctx.leave([box("DugPit", (origin[0] + (min(xs) + max(xs)) / 2, 0.01,
+                                      origin[1] + (min(zs) + max(zs)) / 2),
+                           (max(xs) - min(xs) + pitch, 0.02, max(zs) - min(zs) + pitch),
+                           "#5C3D24", shadows=False)])
         # A machine whose dig tool is always on (the plough) needs no edge switched on.
         comps = []
         if edge:

@@ -2,14 +2,15 @@
 the digger, the truck and the painter build the road up, dig the moat, raise the stone walls,
 the towers and the drawbridge, paint it all and drive the king and queen to their feast."""
 
+import math
+
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, WHITE, WOOD, YELLOW, box,
                       obj, shape)
 from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, cloud, confetti, deliver, dig,
-                   ex, fetch_item, fireworks, ground, main, paint, park, park_last, park_swap,
+                   ex, fetch_item, fireworks, forks, ground, main, paint, park, park_last, park_swap,
                    person, scoop, site_file, sm, tip, tree, tut)
 
-# Level 3's moat is not yet dug through by the level bot; the castle ships once it is.
-SHIPPED = False
+SHIPPED = True
 
 HILL = "#6FA65A"
 STONE = "#A39E96"
@@ -18,6 +19,21 @@ SITE = Site("Castle", palette=[STONE, HILL, RED, BLUE, YELLOW], walls=13, ground
 
 KX, KZ = 0, 30      # the castle's courtyard middle
 TOWERS = [(-9, 21), (9, 21), (9, 39), (-9, 39)]
+
+
+MOAT = 18           # the moat's four sides stand this far from the courtyard middle
+
+
+def moat_cells():
+    """The moat's 48 dig cells: a straight trench of 12 along each side of the castle, well
+    clear of the towers, with room at the corners for the digger to turn. Offsets from the
+    middle of the south side (the FP), where the digger comes up the hill."""
+    run = [-11 + 2 * i for i in range(12)]
+    south = [(x, 0) for x in run]
+    east = [(MOAT, MOAT + z) for z in run]
+    north = [(-x, 2 * MOAT) for x in run]
+    west = [(-MOAT, MOAT - z) for z in run]
+    return south + east + north + west
 
 
 # --- What the castle grows -------------------------------------------------------------------
@@ -45,8 +61,15 @@ def wall_three():
             box("BattlementsNorth", (KX, 4.3, KZ + 9), (16, 0.6, 1.3), "#8A8680")]
 
 
-def tower_mound():
-    return [shape("Mound", "Sphere", (KX + 9, 0, KZ + 9), (5, 2, 5), "#7A5533")]
+def tower_base(i):
+    """The stone plinth round the foot of tower i (1 to 4), set from the forks' pallet."""
+    x, z = TOWERS[i - 1]
+    out = []
+    for j in range(8):
+        a = j * math.pi / 4
+        out.append(box(f"Plinth{i}_{j}", (x + 2.1 * math.sin(a), 0.35, z - 2.1 * math.cos(a)),
+                       (1.6, 0.7, 0.7), "#8A8680", rotation=(0, -math.degrees(a), 0)))
+    return out
 
 
 def drawbridge():
@@ -158,8 +181,10 @@ def levels():
               tip((-16, 6), (-16, 0.4, 10)),
               scoop((-6, 14)),
               tip((-16, 6), (-16, 0.4, 10))]),
-        L("Excavator", cam=ex(), spawn=(0, -12, 0), text="Drive the digger over every brown "
-          "square to dig the moat!", objectives=[dig((-5, -4), 6, 8, "Castle3")]),
+        L("Excavator", cam=ex(), spawn=(0, -12, 0), text="Drive the digger all round the "
+          "castle to dig the moat!", objectives=[
+              dig((KX, KZ - MOAT), 0, 0, "Castle3", cells=moat_cells(),
+                  say="Drive over all the brown squares round the castle.")]),
         L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Move the rubble off the old road!",
           objectives=[
               tut(["Push the joystick to move the arm.",
@@ -173,10 +198,12 @@ def levels():
               deliver((KX + 14, KZ - 12), wall_two(), blocks, what="east wall"),
               fetch_item((8, -6), item(STONE), blocks, what="blocks"),
               deliver((KX + 14, KZ + 14), wall_three(), blocks, what="north wall")]),
-        L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Heap earth round the tower!",
-          objectives=[
-              scoop((-6, 14)),
-              tip((6, 16), (KX + 9, 0.4, KZ + 9), heap="Mound")]),
+        L("Excavator", cam=ex(), spawn=(0, 4, 0), text="Lift the stone pallets with the forks, "
+          "then heap earth round the tower!", objectives=[
+              forks((4, 10), (9, 16.2), tower_base(2), what="tower"),
+              forks((-4, 10), (-9, 16.2), tower_base(1), what="tower"),
+              scoop((-9, 6)),
+              tip((-13, 15), (-13, 0.4, 15), heap="Mound", say="Tip the earth round the tower.")]),
         L("Truck2", load_object=TRUCK + "/SeatFrames", cam=main(9, 3.5),
           text="Fit the drawbridge, then pave the road with the roller!", objectives=[
               deliver((KX + 6, KZ - 16), drawbridge(), TRUCK + "/SeatFrames",
@@ -212,8 +239,45 @@ def levels():
 
 
 def certificate():
-    """The award for the finished castle (layers for tools/make_sprites.py, 128 x 128)."""
-    return None
+    """The award for the finished castle (layers for tools/make_sprites.py, 128 x 128): the
+    castle on its green hill behind the moat, flags on its towers and the drawbridge down."""
+    from make_sprites import circle, polygon, rounded_rect, union
+
+    def c(h, a=255):
+        h = h.lstrip("#")
+        return (int(h[0:2], 16), int(h[2:4], 16), int(h[4:6], 16), a)
+
+    def rect(x0, y0, x1, y1):
+        return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+    def teeth(x0, x1, y, w=6):
+        return union(*[rect(x, y - 6, x + w, y) for x in range(int(x0), int(x1) - w + 1, 2 * w)])
+
+    dome = circle(64, 196, 120)
+
+    def hill(x, y):
+        return 0 <= x <= 128 and y <= 122 and dome(x, y)
+    stone, shade = c(STONE), c("#8A8680")
+    towers = [(14, 30, RED), (98, 30, BLUE)]
+    layers = [(circle(104, 18, 12), c(YELLOW)),
+              (hill, c(HILL)),
+              (rounded_rect(4, 100, 124, 116, 8), c("#3E7CB1")),     # the moat
+              (rect(24, 56, 104, 102), stone),                         # the curtain wall
+              (teeth(24, 104, 56), stone),
+              (rect(46, 34, 82, 60), c("#BDB7AB")),                    # the keep
+              (teeth(46, 82, 34), c("#BDB7AB")),
+              (rect(63, 10, 65, 34), c(DARK)),
+              (polygon([(65, 10), (80, 15), (65, 20)]), c(YELLOW))]
+    for x0, x1, roof in towers:
+        layers += [(rect(x0, 44, x1, 104), shade),
+                   (polygon([(x0 - 3, 44), (x1 + 3, 44), ((x0 + x1) / 2, 22)]), c(roof)),
+                   (rect((x0 + x1) / 2 - 1, 12, (x0 + x1) / 2 + 1, 24), c(DARK)),
+                   (polygon([((x0 + x1) / 2 + 1, 12), ((x0 + x1) / 2 + 12, 16),
+                             ((x0 + x1) / 2 + 1, 20)]), c(roof))]
+    layers += [(union(rect(54, 78, 74, 102), circle(64, 78, 10)), c("#5C3D2E")),   # the gate
+               (polygon([(54, 102), (74, 102), (78, 116), (50, 116)]), c(WOOD)),   # drawbridge
+               (rect(34, 66, 40, 74), c(DARK)), (rect(88, 66, 94, 74), c(DARK))]
+    return layers
 
 
 def build():

@@ -22,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveData.h"
 #include "game/tasks/CollideWithRoadPatch.h"
+#include "tests/support/LevelPlay.h"
 
 using namespace game;
 
@@ -86,7 +87,8 @@ class BotFixtureTest : public ::testing::Test {
     fs::remove_all(dataDir_, ec);
   }
 
-  // Runs the bot on one level of the fixture (the house's by default), its printed lines kept.
+  // Runs the bot on one level of the fixture (a house level unless `site` says), its printed
+  // lines kept.
   BotSummary Play(int level, std::string& printed, int site = 0) {
     char* buf = nullptr;
     size_t size = 0;
@@ -168,6 +170,39 @@ TEST_F(BotFixtureTest, MudWithTheSprinklerOutOfReachFailsWithAClearLine) {
   EXPECT_EQ(s.levels[0].objectivesDone, 0);
   EXPECT_FALSE(GameManager::Instance().canWater);
   EXPECT_NE(printed.find("the sprinkler did not water the site"), std::string::npos) << printed;
+}
+
+TEST_F(BotFixtureTest, ForksLiftThePalletFirstAndThenSetItDownAtTheWall) {
+  constexpr int kCastle = static_cast<int>(Site::Castle);
+  const std::string fp = "Levels/Castle1/FP1";
+  const std::string forksLoad = "Vehicles/Excavator/Loader/Forks/Pallet";
+  // At the start only the pallet waits: the place it goes to is not there for empty forks.
+  ASSERT_NE(bs::test::LoadGamePlay(*engine_, 3, kCastle, 1), nullptr);
+  engine_->RunFrames(3, 50);
+  bs::GameObject* drop = bs::test::FindInActiveScene(*engine_, fp + "/Drop");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(bs::test::FindInActiveScene(*engine_, fp)->activeInHierarchy());
+  EXPECT_TRUE(bs::test::FindInActiveScene(*engine_, fp + "/Pallet/Load")->activeInHierarchy());
+  EXPECT_FALSE(drop->activeInHierarchy());
+
+  std::string printed;
+  BotSummary s = Play(1, printed, kCastle);
+  ASSERT_EQ(s.levels.size(), 1u) << printed;
+  EXPECT_TRUE(s.levels[0].won) << printed;
+  EXPECT_EQ(s.levels[0].objectivesDone, 1) << printed;
+  // The pallet stands by the wall, set down off the forks, and the forks are empty.
+  bs::GameObject* placed = bs::test::FindInActiveScene(*engine_, "Load");
+  ASSERT_NE(placed, nullptr) << "the drop point leaves its pallet in the level";
+  EXPECT_TRUE(placed->activeInHierarchy());
+  EXPECT_NEAR(placed->transform()->position().x, -3, 0.01);
+  EXPECT_NEAR(placed->transform()->position().z, 18, 0.01);
+  bs::GameObject* carried = bs::test::FindInActiveScene(*engine_, forksLoad);
+  ASSERT_NE(carried, nullptr);
+  EXPECT_FALSE(carried->activeInHierarchy());
+  EXPECT_EQ(bs::test::FindInActiveScene(*engine_, fp + "/Drop/SetDown"), nullptr)
+      << "the drop point goes once it has taken the pallet";
+  EXPECT_TRUE(
+      bs::test::FindInActiveScene(*engine_, "Levels/Castle1/Build1/Stone2")->activeInHierarchy());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "game/core/SaveData.h"
 #include "game/level/GSF_GameController.h"
 #include "game/level/LevelGuide.h"
+#include "game/level/LevelModes.h"
 #include "game/tasks/DropOffItem.h"
 #include "game/tasks/ParkingPoint.h"
 #include "tests/support/LevelPlay.h"
@@ -305,36 +306,39 @@ TEST_F(GamePlayTest, HomeButtonOfThePausePanelLeadsBackToTheMainMenu) {
 }
 
 TEST_F(GamePlayTest, TimedLevelIsLostWhenTheClockRunsOutAndRetryStartsItAgain) {
-  // The house plays without a clock; its third level gets one here, as a timed site's record
-  // has it, before the level starts.
-  GSF_GameController* gc = bs::test::LoadGamePlay(*engine_, kGamePlay, 0, 3);
+  // The airport's bags go on the plane against the clock (5:00); nobody drives here.
+  constexpr int kAirport = static_cast<int>(Site::Airport);
+  GSF_GameController* gc = bs::test::LoadGamePlay(*engine_, kGamePlay, kAirport, 9);
   ASSERT_NE(gc, nullptr);
-  std::vector<Level_Data>& house = gc->LevelArray(Site::House);
-  ASSERT_GE(house.size(), 3u);
-  Level_Data* rec = &house[2];
-  EXPECT_FALSE(rec->isTimeBased);
-  rec->isTimeBased = true;
-  rec->Minutes = 2;
-  rec->Seconds = 30;
   engine_->RunFrames(1, 50);
+  Level_Data* rec = gc->CurrentLevelData();
+  ASSERT_NE(rec, nullptr);
+  ASSERT_TRUE(rec->isTimeBased) << "airport 9 is the timed level this test plays";
+  ASSERT_EQ(rec->Minutes * 60 + rec->Seconds, 300);
+  const IntPref* progress = ModeOf(Site::Airport).progress;
+  ASSERT_NE(progress, nullptr);
+  const int progressBefore = progress->Get();
   CloseInstructionBox();
   EXPECT_TRUE(Active("Canvas/TopBar/Timer"));
   auto* timer = Obj("Canvas/TopBar/Timer/TimerText")->GetComponent<bs::Text>();
-  EXPECT_EQ(timer->text, "02:27");
-  ASSERT_TRUE(RunUntil([&] { return Active("Canvas/LevelFailed"); }, 160.0, 20));
+  // The countdown ran while the instruction box was open.
+  EXPECT_EQ(timer->text, "04:57");
+  ASSERT_TRUE(RunUntil([&] { return Active("Canvas/LevelFailed"); }, 310.0, 20));
   EXPECT_EQ(timer->text, "00:00");
   EXPECT_FALSE(Active("Canvas/LevelComplete"));
-  EXPECT_EQ(SavedLevel(), 1);
+  EXPECT_EQ(progress->Get(), progressBefore) << "a lost level raises no progress";
   ASSERT_TRUE(RunUntil([&] { return bs::Time::timeScale() == 0.0f; }, 5.0));
   Tap("Canvas/LevelFailed/Card/RetryButton");
   EXPECT_TRUE(Active("Canvas/LoadingScreen"));
-  // The same level again, from its own record: the house's has no clock.
+  // The same level again, with its clock full.
   ASSERT_TRUE(RunUntil([&] { return Controller() && Controller() != gc; }, 10.0, 20));
   engine_->RunFrames(2, 50);
-  EXPECT_EQ(Controller()->Current, 3);
+  EXPECT_EQ(Controller()->Current, 9);
   EXPECT_EQ(bs::Time::timeScale(), 1.0f);
   EXPECT_FALSE(Active("Canvas/LevelFailed"));
-  EXPECT_FALSE(Active("Canvas/TopBar/Timer"));
+  EXPECT_TRUE(Active("Canvas/TopBar/Timer"));
+  const std::string full = Obj("Canvas/TopBar/Timer/TimerText")->GetComponent<bs::Text>()->text;
+  EXPECT_TRUE(full == "05:00" || full == "04:59") << full;
 }
 
 // A player's thumbs: the forward arrow held all the way, and the steering arrows pressed
