@@ -26,8 +26,9 @@ MOAT = 18           # the moat's four sides stand this far from the courtyard mi
 
 def moat_cells():
     """The moat's 48 dig cells: a straight trench of 12 along each side of the castle, well
-    clear of the towers, with room at the corners for the digger to turn. Offsets from the
-    middle of the south side (the FP), where the digger comes up the hill."""
+    clear of the towers, with room at the corners for the digger to turn left onto the next
+    one. Offsets from the middle of the south side (the FP); the digger starts west of it,
+    facing along it."""
     run = [-11 + 2 * i for i in range(12)]
     south = [(x, 0) for x in run]
     east = [(MOAT, MOAT + z) for z in run]
@@ -181,7 +182,7 @@ def levels():
               tip((-16, 6), (-16, 0.4, 10)),
               scoop((-6, 14)),
               tip((-16, 6), (-16, 0.4, 10))]),
-        L("Excavator", cam=ex(), spawn=(0, -12, 0), text="Drive the digger all round the "
+        L("Excavator", cam=ex(), spawn=(-14, KZ - MOAT, 90), text="Drive the digger all round the "
           "castle to dig the moat!", objectives=[
               dig((KX, KZ - MOAT), 0, 0, "Castle3", cells=moat_cells(),
                   say="Drive over all the brown squares round the castle.")]),
