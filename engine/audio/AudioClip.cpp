@@ -189,13 +189,25 @@ void AddNote(std::vector<float>& out, float startSec, float durSec, float hz, fl
              float decay = 3.0f) {
   int start = static_cast<int>(startSec * kSynthRate);
   int len = static_cast<int>(durSec * kSynthRate);
+  // The tone's phase and its decay are stepped sample by sample (a turning phasor and a
+  // constant factor, in double so nothing drifts over a note) and the upper harmonics come
+  // from the first by the multiple-angle identities: the music loop is made while the game
+  // starts, and three sines and an exponential a sample were most of that.
+  const double step = 2.0 * 3.14159265358979323846 * hz / kSynthRate;
+  const double stepC = std::cos(step), stepS = std::sin(step);
+  const double fall = std::exp(-static_cast<double>(decay) / kSynthRate);
+  double c = 1.0, sn = 0.0, e = 1.0;
   for (int i = 0; i < len && start + i < static_cast<int>(out.size()); ++i) {
     float t = static_cast<float>(i) / kSynthRate;
-    float env = std::min(1.0f, t / 0.01f) * std::exp(-decay * t);
+    float env = std::min(1.0f, t / 0.01f) * static_cast<float>(e);
     float release = std::min(1.0f, (durSec - t) / 0.02f);
-    float w = 2 * kPi * hz * t;
-    float v = std::sin(w) + 0.35f * std::sin(2 * w) + 0.15f * std::sin(3 * w);
+    const double s1 = sn, s2 = 2.0 * sn * c, s3 = sn * (3.0 - 4.0 * sn * sn);
+    float v = static_cast<float>(s1 + 0.35 * s2 + 0.15 * s3);
     out[start + i] += amp * env * std::max(0.0f, release) * v;
+    const double nc = c * stepC - sn * stepS;
+    sn = sn * stepC + c * stepS;
+    c = nc;
+    e *= fall;
   }
 }
 

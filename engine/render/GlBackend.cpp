@@ -452,7 +452,7 @@ class GlBackend final : public RenderBackend {
     if (!LitProgram(kVariantLit | kVariantFog, error) ||
         !(depth_ = Link(kDepthVs, kDepthFs, error)) || !(sky_ = Link(kSkyVs, kSkyFs, error)) ||
         !(particle_ = Link(kParticleVs, kParticleFs, error)) ||
-        !(flat_ = Link(k2DVs, k2DFs, error)) || !(present_ = Link(kPresentVs, kPresentFs, error)))
+        !(flat_ = Link(k2DVs, k2DFs, error)))
       return false;
     LookUpUniforms();
     offscreen_ = driver == "offscreen";
@@ -548,7 +548,6 @@ class GlBackend final : public RenderBackend {
     auto P = [&](const char* n) { return glGetUniformLocation(particle_, n); };
     pu_ = {P("uViewProj"), P("uTex"), P("uColor"), P("uDot")};
     fu_ = {glGetUniformLocation(flat_, "uScreen"), glGetUniformLocation(flat_, "uTex")};
-    presentTex_ = glGetUniformLocation(present_, "uTex");
   }
 
   // (Re)makes the shadow map at `size` texels a side: the quality tier decides it, and a
@@ -1086,6 +1085,22 @@ class GlBackend final : public RenderBackend {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    if (!present_) {
+      // Linked the first time a reduced view is shown: most starts never need it.
+      std::string error;
+      present_ = Link(kPresentVs, kPresentFs, &error);
+      if (!present_) {
+        // Stretched by the driver's own blit then, as costly as it is.
+        if (!presentWarned_) Log::Warning("Reduced 3D view stretched by a blit: " + error);
+        presentWarned_ = true;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.samples > 0 ? scene_.resolveFbo : scene_.fbo);
+        glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+      }
+      presentTex_ = glGetUniformLocation(present_, "uTex");
+    }
     glUseProgram(present_);
     glUniform1i(presentTex_, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -1101,6 +1116,7 @@ class GlBackend final : public RenderBackend {
   std::unordered_map<int, LitUniforms> litPrograms_;
   GLuint depth_ = 0, sky_ = 0, particle_ = 0, flat_ = 0, present_ = 0;
   GLint presentTex_ = -1;
+  bool presentWarned_ = false;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;
   bool shadowOk_ = false;
