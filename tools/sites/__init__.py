@@ -363,8 +363,10 @@ def _fp(ctx, name, comps, children, at, yaw=0, y=0, color=YELLOW, say="", with_h
                rotation=(0, yaw, 0))
 
 
-def tut(messages, say=None):
-    """Tut(n): a tip card per message, each with an OK button; 3 s after the last OK."""
+def tut(messages, say=None, practice=()):
+    """Tut(n): a tip card per message, each with an OK button; 3 s after the last OK.
+    `practice`: objects to try the tips on while they show (placed from the FP, which stands
+    at the level's spawn), such as a stone to drill that completes nothing."""
     def make(ctx):
         text = say or "Read the tips and tap OK."
         fp = ctx.name(f"FP{ctx.k}")
@@ -391,8 +393,8 @@ def tut(messages, say=None):
         ctx.fps.append(_fp(ctx, fp, [
             {"type": "GameTutorial", "Instruction": [f"{panel}/Tip{i + 1}"
                                                      for i in range(len(messages))],
-             "MsgPanel": panel}], [], ctx.row.spawn[:2] if ctx.row.spawn else (GATE[0], GATE[2]),
-            say=text))
+             "MsgPanel": panel}], [_copy.deepcopy(p) for p in practice],
+            ctx.row.spawn[:2] if ctx.row.spawn else (GATE[0], GATE[2]), say=text))
         ctx.objective(ctx.path(fp), text)
     return make
 

@@ -6,9 +6,10 @@ import math
 
 from scenegen import (BLUE, DARK, GREEN, ORANGE, PURPLE, RED, SAND, WHITE, WOOD, YELLOW, box,
                       obj, shape)
-from sites import (TRUCK, TRUCK_CARGO, L, Site, car, chk, chk_at, cloud, confetti, deliver, dig,
-                   ex, fetch_item, fireworks, forks, ground, main, paint, park, park_last, park_swap,
-                   person, scoop, site_file, sm, tip, tree, tut)
+from sites import (TRUCK, TRUCK_CARGO, VEHICLES, L, Site, car, chk, chk_at, cloud, confetti, cut,
+                   deliver, dig, drill_road, drill_rock, ex, fetch_item, fireworks, forks, ground,
+                   main, paint, park_last, park_swap, person, resurface, scoop, site_file, sm, tip,
+                   tree, tut)
 
 SHIPPED = True
 
@@ -18,6 +19,11 @@ SITE = Site("Castle", palette=[STONE, HILL, RED, BLUE, YELLOW], walls=13, ground
             title="castle")
 
 KX, KZ = 0, 30      # the castle's courtyard middle
+TAR = "#3D4147"
+QX, QZ = -38, -9    # the quarry's gate in its east wall
+# The cutter's carrier, where the cut logs ride (tools/make_excavator.py).
+CUTTER = VEHICLES["Excavator"] + "/RearArm/Carriage/Swing/Boom/Dipper/Extension/BucketJoint/" \
+    "Cutter/Carrier"
 TOWERS = [(-9, 21), (9, 21), (9, 39), (-9, 39)]
 
 
@@ -60,6 +66,39 @@ def wall_two():
 def wall_three():
     return [wall("WallNorth", (KX, 2, KZ + 9), (16, 4, 1.2)),
             box("BattlementsNorth", (KX, 4.3, KZ + 9), (16, 0.6, 1.3), "#8A8680")]
+
+
+def log_pile(n):
+    """The logs of the cleared trees, stacked by the quarry path."""
+    return [shape(f"PileLog{n}_{i}", "Cylinder", (-16 + 0.9 * i, 0.35 + 0.6 * n, -4),
+                  (0.6, 1.3, 0.6), WOOD, rotation=(90, 0, 0)) for i in range(3)]
+
+
+def test_stone():
+    """The stone the drill is tried on: it wears away and completes nothing."""
+    return obj("TestStone", [
+        {"type": "BoxCollider", "center": [0, 0.5, 0], "size": [1.4, 1, 1.4]},
+        {"type": "Drillable", "drillType": "Rock", "drillTime": 3}], [
+        shape("Stone", "Sphere", (0, 0.5, 0), (1.5, 1.1, 1.5), "#B8B2A7")],
+        position=(-6, 0, 3))
+
+
+def quarry_walls():
+    """The quarry's stone walls west of the castle: its one way in is the gate in the east
+    wall that the rock fills on the drilling level."""
+    x0, x1, z0, z1 = QX - 14, QX, QZ - 7, QZ + 7
+    gap = 2.3
+
+    def wall(name, pos, size):
+        return box(name, pos, size, "#8A8680", collider=True)
+    return obj("Quarry", [], [
+        wall("WallEastS", (x1, 1, (z0 + QZ - gap) / 2), (0.8, 2, QZ - gap - z0)),
+        wall("WallEastN", (x1, 1, (z1 + QZ + gap) / 2), (0.8, 2, z1 - QZ - gap)),
+        wall("WallNorth", ((x0 + x1) / 2, 1, z1), (x1 - x0, 2, 0.8)),
+        wall("WallSouth", ((x0 + x1) / 2, 1, z0), (x1 - x0, 2, 0.8)),
+        wall("WallWest", (x0, 1, (z0 + z1) / 2), (0.8, 2, z1 - z0)),
+        box("QuarryFloor", ((x0 + x1) / 2, 0.02, QZ), (x1 - x0, 0.02, z1 - z0), "#B9B4AA",
+            shadows=False)])
 
 
 def tower_base(i):
@@ -123,13 +162,15 @@ def scenery():
              for i, (x, z, s) in enumerate(forest)]
     river = [shape("River", "Plane", (56, 0.04, 10), (1.4, 1, 24), "#3E7CB1", shadows=False),
              box("Bridge", (56, 0.4, -30), (16, 0.4, 4), WOOD)]
-    quarry = [shape(f"Rock{i}", "Sphere", (-50 + 3 * (i % 4), 1.0 + (i // 4), -10 + 2.5 * (i % 3)),
-                    (3, 2, 2.6), STONE) for i in range(8)]
+    quarry = [shape(f"Rock{i}", "Sphere", (QX - 12 + 2.5 * (i % 3), 1.0 + (i // 4),
+                                           QZ - 4 + 3 * (i % 4)), (3, 2, 2.6), STONE)
+              for i in range(8)]
     hill = [shape("Hill", "Sphere", (0, -18, 110), (140, 40, 60), HILL),
             shape("FarHill", "Sphere", (-90, -20, 60), (80, 36, 80), "#5E9150")]
     clouds = [cloud("Cloud1", -40, 38, 80, 1.4), cloud("Cloud2", 30, 44, 100, 1.8),
               cloud("Cloud3", 90, 40, 20, 1.5)]
-    return obj("Scenery", [], trees + river + quarry + hill + clouds + towers() + [keep()])
+    return obj("Scenery", [], trees + river + quarry + [quarry_walls()] + hill + clouds +
+               towers() + [keep()])
 
 
 def site_base():
@@ -167,6 +208,7 @@ def paint_walls():
 
 
 def levels():
+    wood = CUTTER + "/Wood"
     crate = TRUCK_CARGO + "/Crate"
     blocks = TRUCK_CARGO + "/Vane"
     return [
@@ -176,22 +218,27 @@ def levels():
               chk_at((-4, -12), road_strip(2, -16), say="Roll to the next flag."),
               chk_at((-4, -2), road_strip(3, -6), say="Keep rolling up the hill."),
               chk_at((0, 8), road_strip(4, 4), say="Roll to the top!")]),
-        L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Clear the earth off the castle "
-          "hill!", objectives=[
-              scoop((-6, 14)),
-              tip((-16, 6), (-16, 0.4, 10)),
-              scoop((-6, 14)),
-              tip((-16, 6), (-16, 0.4, 10))]),
+        L("Excavator", cam=ex(), spawn=(0, -8, 180), text="Clear the trees off the castle "
+          "hill with the cutter and stack the logs!", objectives=[
+              cut((-6, 4)),
+              deliver((-15, -4), log_pile(0), wood, drop_tag="DropWood", cam=False,
+                      what="log pile", say="Put the logs on the pile."),
+              cut((6, 6), ring=True, say="Now touch the other tree with the cutter."),
+              deliver((-15, -4), log_pile(1), wood, drop_tag="DropWood", what="log pile",
+                      say="Put the logs on the pile.")]),
         L("Excavator", cam=ex(), spawn=(-14, KZ - MOAT, 90), text="Drive the digger all round the "
           "castle to dig the moat!", objectives=[
               dig((KX, KZ - MOAT), 0, 0, "Castle3", cells=moat_cells(),
                   say="Drive over all the brown squares round the castle.")]),
-        L("Excavator", cam=ex(), spawn=(0, 6, 0), text="Move the rubble off the old road!",
-          objectives=[
-              tut(["Push the joystick to move the arm.",
-                   "Touch the heap with the bucket to scoop it, then touch the green mark."]),
-              scoop((6, 14), pile_color=STONE),
-              tip((16, 6), (16, 0.4, 10))]),
+        L("Excavator", cam=ex(), spawn=(QX + 24, QZ, 90), text="Practise with the drill, then "
+          "break up the old road and the rock in the quarry gate!", objectives=[
+              tut(["Tap the drill button, then push the joystick to put the drill on the "
+                   "grey stone.",
+                   "Hold the drill on a stone or a cracked road until it breaks."],
+                  practice=[test_stone()]),
+              drill_road((QX + 16, QZ), say="Drill the cracked old road!"),
+              drill_road((QX + 10, QZ), say="Drill the next cracked bit!"),
+              drill_rock((QX, QZ), (QX - 8, QZ), yaw=90)]),
         L("Truck2", load_object=TRUCK + "/SteelBlocks", cam=main(9, 3.5),
           text="Bring the stone blocks and build three walls!", objectives=[
               deliver((KX - 14, KZ - 12), wall_one(), TRUCK + "/SteelBlocks", what="west wall"),
@@ -209,11 +256,9 @@ def levels():
           text="Fit the drawbridge, then pave the road with the roller!", objectives=[
               deliver((KX + 6, KZ - 16), drawbridge(), TRUCK + "/SeatFrames",
                       what="castle gate"),
-              park_swap((-6, -6), 0, "CastleRoller", (-10, -6), 0, "Truck2", "road roller"),
-              chk_at((-6, 4), [box("Paved1", (-6, 0.04, 4), (4, 0.02, 6), "#3D4147",
-                                   shadows=False)], say="Roll over the old road."),
-              chk((0, 12), say="Roll to the flag."),
-              park((0, 16), say="Park on the big star.")]),
+              park_swap((-5, -21), 0, "CastleRoller", (0, -23), 0, "Truck2", "road roller"),
+              resurface([("Tar", (0, -16 + 5 * i), (3.6, 3.6)) for i in range(6)], (0, 14.5),
+                        surface=TAR)]),
         L("Painter", cam=sm(8, 4), spawn=(0, -8, 0), text="Paint the whole castle!",
           objectives=paint_walls()),
         L("Truck2", load_object=TRUCK + "/FenceLoad", clock=360, cam=main(9, 3.5),
