@@ -35,6 +35,27 @@ nlohmann::json Read(const fs::path& p) {
   return nlohmann::json::parse(in);
 }
 
+// The job buttons the scene keeps beside the control panels (Pour today; Lamp and Unload as
+// the sites ask for them) are all on X: a child with a gamepad has no other way to press one
+// while driving.
+TEST(PadButtons, EveryJobButtonBesideThePanelsIsOnX) {
+  nlohmann::json scene = Read(fs::path(BS_CONTENT_DIR) / "scenes/GamePlay.json");
+  const nlohmann::json* controls = nullptr;
+  for (auto& o : scene["objects"])
+    if (o.value("name", "") == "Canvas")
+      for (auto& c : o["children"])
+        if (c.value("name", "") == "Controls") controls = &c;
+  ASSERT_NE(controls, nullptr);
+  int jobs = 0;
+  for (auto& child : (*controls)["children"])
+    for (auto& comp : child["components"])
+      if (comp.value("type", "") == "Button") {
+        ++jobs;
+        EXPECT_EQ(comp.value("padButton", ""), "JoystickButton2") << child.value("name", "");
+      }
+  EXPECT_GE(jobs, 1);
+}
+
 TEST(PadButtons, PourAndPaintAnswerThePadsX) {
   int buttons = 0, onPad = 0;
   Count(Read(fs::path(BS_CONTENT_DIR) / "scenes/GamePlay.json"), "CementMachineWorking",
