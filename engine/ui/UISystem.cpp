@@ -319,8 +319,8 @@ bool UISystem::Impl::Reachable(const Node& n, float scale) const {
   return false;
 }
 
-// The buttons and sliders a tap could reach now, and whether a control that the left stick
-// stands in for (a hold button, a joystick, a touch pad) is reachable too.
+// The buttons, sliders and text fields a tap could reach now, and whether a control that the left
+// stick stands in for (a hold button, a joystick, a touch pad) is reachable too.
 std::vector<UISystem::Impl::Target> UISystem::Impl::FocusTargets(bool* driving) const {
   std::vector<Target> out;
   *driving = false;
@@ -334,7 +334,7 @@ std::vector<UISystem::Impl::Target> UISystem::Impl::FocusTargets(bool* driving) 
         if (c->destroyRequested() || !c->enabled()) continue;
         unsigned k = UiKindOf(c.get());
         if (k & (kTouchButton | kTouchPad | kJoystick)) drives = true;
-        if ((k & kSelectable) && !(k & kInputField) && !control)
+        if ((k & kSelectable) && !control)
           control = static_cast<Selectable*>(dynamic_cast<Selectable*>(c.get()));
       }
       if (!control && !drives) continue;
@@ -419,6 +419,8 @@ void UISystem::Impl::Navigate() {
   }
   if (a) {
     if (auto* b = dynamic_cast<Button*>(current->control)) b->Press();
+    // A text field takes the typing (and brings up a phone's keyboard).
+    if (auto* f = dynamic_cast<InputField*>(current->control)) f->ActivateInputField();
     return;
   }
   if (dir.x == 0 && dir.y == 0) return;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchButton.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -172,6 +173,18 @@ TEST_F(PadFocusTest, AButtonWithItsOwnPadButtonAnswersItWhileItCanBeTapped) {
   Frame();
   PadButton(kX);
   EXPECT_EQ(clicks["Pour"], 1);
+}
+
+TEST_F(PadFocusTest, APressedOnATextFieldStartsTheTyping) {
+  GameObject* go = MakeRect(canvas, "Name", {640, 360}, {400, 80});
+  auto* field = go->AddComponent<InputField>();
+  Frame();
+  PadButton(kDown);
+  ASSERT_EQ(Focus(), "Name");
+  EXPECT_FALSE(field->isFocused());
+  PadButton(kA);
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_TRUE(Input::textInputActive());
 }
 
 TEST_F(PadFocusTest, ATouchTakesTheRingAway) {
