@@ -241,10 +241,22 @@ def startup_scene():
                 pic("Truck", fe("truck_side"), (-450, 0), (140, 140))]),
             label("Text", "Getting the machines ready...", 40, WHITE, (1000, 60), (0, -70)),
         ], ),
+        # Up only when no menu would open: one big button to try again.
+        veil("LoadFailed", [card("Card", (860, 420), [
+            label("Heading", "Oops! The menu did not open.", 48, INK, (780, 80), (0, 110),
+                  fit=True),
+            # The title has no click sound of its own, so the button is made here without one.
+            obj("TryAgain", [rect(pos=(0, -70), size=(420, 130)),
+                             image("button", GREEN, sliced=True),
+                             {"type": "Button", "onClick": [bind("Handover", "off", "Retry")],
+                              "pressedColor": "#C8C8C8"}],
+                [label("Label", "Try again", 50, WHITE, (390, 120), (0, 2), fit=True)]),
+        ], color=CREAM)]),
     ])
     ui["components"].append({"type": "LoadingTips", "tips": [], "machine":
                              "Canvas/Loading/Track/Truck", "travel": 900, "speed": 160})
-    handover = obj("Handover", [{"type": "off"}])
+    handover = obj("Handover", [{"type": "off", "LoadingPanel": "Canvas/Loading",
+                                 "FailedPanel": "Canvas/LoadFailed"}])
     # The ad facade and the reminders start here and live for the whole process.
     services = [{"prefab": "prefabs/AdsManager.json", "name": "AdsManager"},
                 {"prefab": "prefabs/Reminders.json", "name": "Reminders"}]

@@ -1,38 +1,20 @@
 #!/usr/bin/env python3
 """Draws the game's UI sprites (content/sprites/*.png) and their slice borders
 (content/sprites/sprites.json). Standard library only: shapes are coverage functions sampled
-on a 3x3 grid per pixel, written as RGBA PNG through zlib.
+on a 3x3 grid per pixel, written as RGBA PNG by scenegen.png.
 
     tools/make_sprites.py [OUTPUT_DIR]
 """
 import json
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scenegen.png import write_png  # noqa: E402
 
 SIZE = 128
 SAMPLES = 3
-
-
-def write_png(path, w, h, pixels):
-    """pixels: bytearray of w*h*4 RGBA."""
-    raw = bytearray()
-    for y in range(h):
-        raw.append(0)  # no filter
-        raw += pixels[y * w * 4:(y + 1) * w * 4]
-
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 # --- Shapes: functions (x, y) -> bool, in pixels with y down --------------------------------

@@ -20,6 +20,7 @@ from scenegen import (BLUE, DARK, GREEN, ORANGE, RED, SKY, WHITE, YELLOW, bind, 
                       box, image, obj, rect, shape, stretch, write_prefab)
 from scenegen.art import dress  # noqa: E402
 from scenegen.meshgen import write_meshes  # noqa: E402
+from scenegen import png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -41,19 +42,9 @@ TRACK_TEXTURE = "textures/crawler_track.png"
 # --- Generated textures ----------------------------------------------------------------------
 
 def write_png(path, width, height, pixel):
-    """A small RGB PNG written with the standard library."""
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
-                    for y in range(height))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2,
-                                                              0, 0, 0)) +
-           chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    """A small RGB PNG of pixel(x, y) -> (r, g, b)."""
+    data = b"".join(bytes(pixel(x, y)) for y in range(height) for x in range(width))
+    png.write_png(path, width, height, data, channels=3)
 
 
 def track_texture():

@@ -3,6 +3,7 @@
 // due while the game was closed shows at the game's next start.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +25,10 @@ class NotificationPresenter {
 };
 
 // The D-Bus presenter: org.freedesktop.Notifications on the session bus, called from a worker
-// thread so a slow notification daemon never holds up a frame.
-std::unique_ptr<NotificationPresenter> MakeDbusNotificationPresenter(const std::string& appName);
+// thread so a slow notification daemon never holds up a frame. A call the daemon has not
+// answered within callTimeout is given up and reported.
+std::unique_ptr<NotificationPresenter> MakeDbusNotificationPresenter(
+    const std::string& appName, std::chrono::microseconds callTimeout = std::chrono::seconds(3));
 
 class ScheduledNotifications : public NotificationService {
  public:

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/app/GameProcess.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/StoreSupport.h"
 
 namespace {
@@ -24,9 +24,9 @@ TEST(QuitSignals, EachClosingSignalSavesThePreferences) {
     std::string dir = tmpl;
     std::string out = dir + "/out.txt";
     // Far longer than the test waits: only the signal ends it.
-    pid_t pid = apptest::StartGame({"--headless", "--scene", "GamePlay", "--seconds", "3600",
-                                    "--fps", "30", "--data-dir", dir + "/data"},
-                                   out);
+    pid_t pid = bs::test::StartGame({"--headless", "--scene", "GamePlay", "--seconds", "3600",
+                                     "--fps", "30", "--data-dir", dir + "/data"},
+                                    out);
     ASSERT_GT(pid, 0);
     // The level has started (its per-level counters are set, not yet written) once its start
     // event is logged.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/SaveData.h"
-#include "tests/app/GameProcess.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/StoreSupport.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST(SaveInfo, ReportsWithoutChangingAnything) {
     if (c.damagedCopy) bs::test::WriteFileBytes(data + "/SavedGame.gd.damaged.1", "old");
     auto before = Snapshot(data);
     std::string out = tmp.File("out.txt");
-    int status = apptest::RunGame({"--save-info", "--data-dir", data}, out);
+    int status = bs::test::RunGame({"--save-info", "--data-dir", data}, out);
     std::string said = bs::test::ReadFileBytes(out);
     ASSERT_TRUE(WIFEXITED(status)) << said;
     EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << said;
@@ -75,7 +75,7 @@ TEST(SaveInfo, ReportsWithoutChangingAnything) {
 TEST(SaveInfo, AFolderThatIsNotThereIsNotMade) {
   bs::test::TempDataDir tmp;
   std::string data = tmp.File("not/yet");
-  int status = apptest::RunGame({"--save-info", "--data-dir", data}, tmp.File("out.txt"));
+  int status = bs::test::RunGame({"--save-info", "--data-dir", data}, tmp.File("out.txt"));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_FALSE(fs::exists(tmp.File("not")));
 }

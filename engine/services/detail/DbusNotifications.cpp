@@ -2,6 +2,7 @@
 // sd-bus. Calls run on a worker thread; what went wrong is logged from the main thread.
 #include <systemd/sd-bus.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -17,11 +18,11 @@ namespace {
 
 constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
-constexpr uint64_t kCallTimeoutUs = 3'000'000;
 
 class DbusPresenter : public NotificationPresenter {
  public:
-  explicit DbusPresenter(std::string appName) : appName_(std::move(appName)) {}
+  DbusPresenter(std::string appName, std::chrono::microseconds callTimeout)
+      : appName_(std::move(appName)), callTimeoutUs_(static_cast<uint64_t>(callTimeout.count())) {}
 
   ~DbusPresenter() override {
     {
@@ -127,7 +128,7 @@ class DbusPresenter : public NotificationPresenter {
     if (r >= 0) r = sd_bus_message_append(m, "{sv}", "urgency", "y", job.urgency);
     if (r >= 0) r = sd_bus_message_close_container(m);
     if (r >= 0) r = sd_bus_message_append(m, "i", -1);
-    if (r >= 0) r = sd_bus_call(bus, m, kCallTimeoutUs, &error, &reply);
+    if (r >= 0) r = sd_bus_call(bus, m, callTimeoutUs_, &error, &reply);
     if (r >= 0) r = sd_bus_message_read(reply, "u", &id);
     if (r < 0)
       Report(std::string("could not show a reminder: ") +
@@ -139,6 +140,7 @@ class DbusPresenter : public NotificationPresenter {
   }
 
   std::string appName_;
+  uint64_t callTimeoutUs_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
@@ -149,8 +151,9 @@ class DbusPresenter : public NotificationPresenter {
 
 }  // namespace
 
-std::unique_ptr<NotificationPresenter> MakeDbusNotificationPresenter(const std::string& appName) {
-  return std::make_unique<DbusPresenter>(appName);
+std::unique_ptr<NotificationPresenter> MakeDbusNotificationPresenter(
+    const std::string& appName, std::chrono::microseconds callTimeout) {
+  return std::make_unique<DbusPresenter>(appName, callTimeout);
 }
 
 }  // namespace bs

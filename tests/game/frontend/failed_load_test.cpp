@@ -81,4 +81,42 @@ TEST_F(FailedLoadTest, TheGarageTakesPlayAgainAfterTheLevelFailedToLoad) {
   EXPECT_EQ(SceneName(), "GamePlay");
 }
 
+TEST_F(FailedLoadTest, TheTitleOpensTheSiteChoiceWhenTheMenuDoesNotLoad) {
+  InstallBuildList();
+  BreakScene("MainMenu");
+  Open("Startup");
+  Run(5.5);
+  EXPECT_EQ(SceneName(), "Startup");
+  Run(1.0);
+  EXPECT_EQ(SceneName(), "LevelSelection");
+  EXPECT_TRUE(log->Contains(bs::LogLevel::Error, "could not open \"MainMenu\""));
+  EXPECT_EQ(bs::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(Tappable("Canvas/ModeSelection/Grid/Site0"));
+}
+
+TEST_F(FailedLoadTest, TheTitleOffersToTryAgainWhenNoMenuLoads) {
+  InstallBuildList();
+  BreakScene("MainMenu");
+  BreakScene("LevelSelection");
+  Open("Startup");
+  EXPECT_FALSE(Shown("Canvas/LoadFailed"));
+  Run(6.5);
+  EXPECT_EQ(SceneName(), "Startup");
+  EXPECT_TRUE(log->Contains(bs::LogLevel::Error, "No menu would open"));
+  EXPECT_TRUE(Shown("Canvas/LoadFailed"));
+  EXPECT_FALSE(Shown("Canvas/Loading"));
+  ASSERT_TRUE(Tappable("Canvas/LoadFailed/Card/TryAgain"));
+  // Still broken: the second try fails the same way, and the panel comes back.
+  Tap("Canvas/LoadFailed/Card/TryAgain");
+  Run(0.2);
+  EXPECT_EQ(SceneName(), "Startup");
+  EXPECT_EQ(log->Count("could not open \"LevelSelection\""), 2);
+  EXPECT_TRUE(Shown("Canvas/LoadFailed"));
+  // Mended, the next press opens the menu.
+  InstallBuildList();
+  Tap("Canvas/LoadFailed/Card/TryAgain");
+  Run(0.2);
+  EXPECT_EQ(SceneName(), "MainMenu");
+}
+
 }  // namespace fetest

@@ -2,22 +2,15 @@
 // tests/fixtures/frontend: consent, the wizard, the menu, the site and level panels, house
 // level 1 driven to its win, and back to see level 2 next. Then the same folder again: the
 // consent screen and the wizard stay out of the way.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/core/SaveData.h"
-
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -38,42 +31,14 @@ class JourneyTest : public ::testing::Test {
 
   // Runs the shipped game headless with a script of the fixtures; the exit status.
   int RunGame(const std::string& script, double seconds) {
-    fs::path exe =
-        fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "buildsite";
-    EXPECT_TRUE(fs::exists(exe)) << exe;
-    std::vector<std::string> args = {
-        exe.string(),     "--headless",
-        "--seconds",      std::to_string(seconds),
-        "--fps",          "20",
-        "--input-script", std::string(BS_FIXTURE_DIR) + "/frontend/" + script};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      std::string kv = *e;
-      if (kv.rfind("BUILDSITE_", 0) == 0) continue;
-      env.push_back(kv);
-    }
-    env.push_back("BUILDSITE_DATA_DIR=" + (dir_ / "data").string());
-    auto ptrs = [](std::vector<std::string>& v) {
-      std::vector<char*> p;
-      for (auto& s : v) p.push_back(s.data());
-      p.push_back(nullptr);
-      return p;
-    };
-    auto argv = ptrs(args);
-    auto envp = ptrs(env);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
+    EXPECT_TRUE(fs::exists(bs::test::GameExecutable())) << bs::test::GameExecutable();
     out_ = (dir_ / (script + ".out")).string();
-    posix_spawn_file_actions_addopen(&fa, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    EXPECT_EQ(rc, 0);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status =
+        bs::test::RunGame({"--headless", "--seconds", std::to_string(seconds), "--fps", "20",
+                           "--input-script", std::string(BS_FIXTURE_DIR) + "/frontend/" + script},
+                          out_, {"BUILDSITE_DATA_DIR=" + (dir_ / "data").string()});
+    EXPECT_NE(status, -1) << "the game did not start";
+    return bs::test::ExitCode(status);
   }
 
   std::string Output() const {

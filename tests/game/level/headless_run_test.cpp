@@ -1,30 +1,18 @@
 // The game executable plays the fixture's level to its end headless, driven by a script of
 // taps, and leaves the level's start and win events in the analytics file.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/data/Json.h"
-
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path GameExecutable() {
-  // Test programs are built in build/<preset>/tests, the game in build/<preset>/app.
-  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "buildsite";
-}
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
@@ -47,43 +35,16 @@ class HeadlessRunTest : public ::testing::Test {
   }
 
   int RunGameWithScriptFile(const std::string& scriptFile, double seconds) {
-    fs::path exe = GameExecutable();
-    EXPECT_TRUE(fs::exists(exe)) << exe;
+    EXPECT_TRUE(fs::exists(bs::test::GameExecutable())) << bs::test::GameExecutable();
     fs::create_directories(dir_ / "data");
-
-    std::vector<std::string> args = {exe.string(), "--headless", "--scene",
-                                     "GamePlay",   "--seconds",  std::to_string(seconds),
-                                     "--fps",      "30",         "--input-script",
-                                     scriptFile};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      std::string kv = *e;
-      if (kv.rfind("BUILDSITE_", 0) == 0) continue;
-      env.push_back(kv);
-    }
-    env.push_back("BUILDSITE_CONTENT=" + std::string(BS_FIXTURE_DIR) + "/level");
-    env.push_back("BUILDSITE_DATA_DIR=" + (dir_ / "data").string());
-    auto ptrs = [](std::vector<std::string>& v) {
-      std::vector<char*> p;
-      for (auto& s : v) p.push_back(s.data());
-      p.push_back(nullptr);
-      return p;
-    };
-    auto argv = ptrs(args);
-    auto envp = ptrs(env);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    std::string out = (dir_ / "stdout.txt").string();
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    EXPECT_EQ(rc, 0);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status =
+        bs::test::RunGame({"--headless", "--scene", "GamePlay", "--seconds",
+                           std::to_string(seconds), "--fps", "30", "--input-script", scriptFile},
+                          (dir_ / "stdout.txt").string(),
+                          {"BUILDSITE_CONTENT=" + std::string(BS_FIXTURE_DIR) + "/level",
+                           "BUILDSITE_DATA_DIR=" + (dir_ / "data").string()});
+    EXPECT_NE(status, -1) << "the game did not start";
+    return bs::test::ExitCode(status);
   }
 
   std::vector<std::string> ProgressionTexts() const {
