@@ -57,3 +57,21 @@ function(bs_module name dir)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# The sanitizer build's leak check: every program keeps the GL driver loaded once it is opened,
+# so the driver's own allocations can be told apart from ours (tests/sanitizer/). Called once
+# at the end of the top CMakeLists.txt, after every program is defined.
+function(bs_keep_gl_driver_in_sanitizer_builds)
+  if(NOT BS_SANITIZE)
+    return()
+  endif()
+  add_library(bs_keep_gl_driver OBJECT "${CMAKE_SOURCE_DIR}/tests/sanitizer/KeepGlDriverLoaded.cpp")
+  target_link_libraries(bs_keep_gl_driver PRIVATE ${CMAKE_DL_LIBS})
+  bs_collect_targets("${CMAKE_SOURCE_DIR}" targets)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_libraries(${t} PRIVATE bs_keep_gl_driver ${CMAKE_DL_LIBS})
+    endif()
+  endforeach()
+endfunction()
