@@ -4,6 +4,7 @@ code it calls for, never with a crash, a sanitizer report or a hang.
 
 usage: bad_inputs.py BUILDSITE CONTENT_DIR WORK_DIR
 """
+import json
 import os
 import shutil
 import stat
@@ -95,6 +96,17 @@ def main():
         with open(os.path.join(root, "scenes/MainMenu.json"), "a") as f:
             f.write("{ this is not JSON")
 
+    def no_handover(root):
+        path = os.path.join(root, "scenes/Startup.json")
+        with open(path) as f:
+            scene = json.load(f)
+        handovers = [o for o in scene["objects"] if o["name"] == "Handover"]
+        assert handovers, "the title scene has no Handover object"
+        for o in handovers:
+            o["components"] = []
+        with open(path, "w") as f:
+            json.dump(scene, f)
+
     def prefab_outside(root):
         path = os.path.join(root, "scenes/Startup.json")
         text = open(path).read().replace('"prefabs/AdsManager.json"', '"../../outside.json"', 1)
@@ -143,11 +155,11 @@ def main():
           ["--screenshot", os.path.join(work, "no-fonts.png"), "--scene", "MainMenu",
            "--after", "0.5"], [0, 1], [], fonts)
 
-    # The monkey itself must see a screen that cannot be left: here the hand-over's next scene
-    # is broken, so the title stays up for good with nothing to press.
+    # The monkey itself must see a screen that cannot be left: here the title has lost its
+    # hand-over, so it stays up for good with nothing to press.
     check("content files", "monkey on a screen that cannot be left",
           ["--headless", "--monkey", "60", "--scene", "Startup", "--fps", "30"], [1],
-          ["stuck in scene \"Startup\"", "1 stuck screens"], broken_copy("stuck", syntax_error))
+          ["stuck in scene \"Startup\"", "1 stuck screens"], broken_copy("stuck", no_handover))
 
     print("bad inputs: %d command lines, %d content files, %d refused badly" %
           (counts["command lines"], counts["content files"], len(failures)))
