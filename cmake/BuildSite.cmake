@@ -41,6 +41,12 @@ function(bs_use_pch_everywhere)
     if(t MATCHES "^bs_pch_" OR t MATCHES "^fuzz_")
       continue()
     endif()
+    # The fuzz build instruments a few libraries with other flags than the shared header's;
+    # clang refuses such a header rather than skip it, so those compile on their own includes.
+    get_target_property(opts ${t} COMPILE_OPTIONS)
+    if(opts MATCHES "-fsanitize=fuzzer")
+      continue()
+    endif()
     if(TARGET bs_pch_test AND (t MATCHES "^test_" OR t STREQUAL "bs_test_support"))
       target_precompile_headers(${t} REUSE_FROM bs_pch_test)
     else()
