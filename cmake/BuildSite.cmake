@@ -78,6 +78,9 @@ function(bs_keep_gl_driver_in_sanitizer_builds)
     get_target_property(type ${t} TYPE)
     if(type STREQUAL "EXECUTABLE")
       target_link_libraries(${t} PRIVATE bs_keep_gl_driver ${CMAKE_DL_LIBS})
+      # The driver's loaders call dlopen through the program's dynamic symbols: exported, the
+      # program's own dlopen is the one they reach.
+      target_link_options(${t} PRIVATE "LINKER:--export-dynamic-symbol=dlopen")
     endif()
   endforeach()
 endfunction()
