@@ -8,9 +8,6 @@ from sites import (TRUCK, TRUCK_CARGO, VEHICLES, L, Site, balloons, car, cloud, 
                    interior, main, paint, park, park_cement, park_last, park_swap, patch, person,
                    pour, rods_crane, site_file, sm, tiles, tree)
 
-# Still being proven winnable by the level bot, level by level; `make_sites.py --all` writes it.
-SHIPPED = False
-
 POLICE_BLUE = "#2E5EAA"
 NAVY = "#1D3557"
 PAVING = "#C9C3B6"
