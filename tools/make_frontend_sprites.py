@@ -58,11 +58,17 @@ def hospital():
 
 
 def police():
-    return [(rect(14, 40, 114, 116), rgb("2E5EAA")), (polygon([(64, 10), (120, 42), (8, 42)]),
-                                                       rgb("1D3557")),
-            (polygon(star_points(64, 76, 26, 11)), GOLD),
-            (rect(52, 100, 76, 116), rgb("A8DADC")),
-            (rect(58, 2, 70, 12), rgb("E63946"))]
+    # A white station with its blue stripe and door, the lookout tower at its side and the
+    # blue light bar on the tower's top, a gold star over the door.
+    return [(rect(6, 16, 40, 118), rgb("1D3557")), (rect(36, 50, 124, 118), rgb("1D3557")),
+            (rect(8, 18, 38, 116), WHITE), (rect(6, 14, 40, 22), rgb("1D3557")),
+            (rect(12, 4, 34, 14), rgb("34383D")), (rect(14, 6, 23, 12), rgb("3A86FF")),
+            (rect(24, 6, 32, 12), rgb("4CC9F0")), (rect(14, 30, 32, 42), rgb("A8DADC")),
+            (rect(38, 52, 122, 116), WHITE), (rect(34, 46, 126, 56), rgb("1D3557")),
+            (rect(38, 66, 122, 74), rgb("2E5EAA")),
+            (polygon(star_points(80, 88, 12, 5)), GOLD),
+            (rect(72, 98, 88, 116), rgb("1D3557")),
+            (rect(46, 80, 62, 94), rgb("A8DADC")), (rect(98, 80, 114, 94), rgb("A8DADC"))]
 
 
 def farm():
