@@ -986,6 +986,23 @@ bool LevelBot::Scoop(int k, GameObject* pile) {
       Remaining(), which + " (" + pile->name() + ") was not reached by the bucket");
 }
 
+template <class F>
+bool LevelBot::ChooseTool(const std::string& button, F on, const std::string& what) {
+  // A tap that lands on a card over the panel (an ad, a hint) does nothing: tap again, as a
+  // child would, until the tool is on the arm.
+  double lastTap = -10;
+  return Until(
+      [&] {
+        if (on()) return true;
+        if (clock_ - lastTap > 0.5) {
+          TapTool(button);
+          lastTap = clock_;
+        }
+        return false;
+      },
+      8.0, what);
+}
+
 TreeTick* LevelBot::TreeFor(GameObject* fp) const {
   // A cut: the finish point waits for the logs of a tree that still stands in the level.
   bool logs = false;
@@ -1014,12 +1031,9 @@ TreeTick* LevelBot::TreeFor(GameObject* fp) const {
 
 bool LevelBot::Cut(int k, TreeTick* tree, GameObject* fp) {
   const std::string which = "objective " + std::to_string(k + 1);
-  if (!TapTool("Rear2")) {
-    Fail(which + ": the cutter's tool button is not on screen");
-    return false;
-  }
-  if (!Until([&] { return PartWith<Ticks>() && PartWith<Pipe>(); }, 2.0,
-             which + ": the cutter did not come on"))
+  if (!ChooseTool(
+          "Rear2", [&] { return PartWith<Ticks>() && PartWith<Pipe>(); },
+          which + ": the cutter did not come on"))
     return false;
   bs::Handle<GameObject> standing(tree->gameObject());
   DriveGoal goal;
@@ -1064,12 +1078,9 @@ bool LevelBot::Cut(int k, TreeTick* tree, GameObject* fp) {
 
 bool LevelBot::Drill(int k, Drillable* target, bool completes) {
   const std::string which = "objective " + std::to_string(k + 1);
-  if (!TapTool("Rear1")) {
-    Fail(which + ": the drill's tool button is not on screen");
-    return false;
-  }
-  if (!Until([&] { return PartWith<Baffle>() != nullptr; }, 2.0,
-             which + ": the drill did not come on"))
+  if (!ChooseTool(
+          "Rear1", [&] { return PartWith<Baffle>() != nullptr; },
+          which + ": the drill did not come on"))
     return false;
   GameObject* stick = nullptr;
   if (GameObject* panel = gc_->excavatorController.Get())

@@ -93,6 +93,8 @@ class LevelBot {
                     float maxSpeed);
   bool Scoop(int k, bs::GameObject* pile);
   bool Resurface(int k, bs::GameObject* fp, class CollideWithRoadPatch* roller);
+  template <class F>
+  bool ChooseTool(const std::string& button, F on, const std::string& what);
   bool Cut(int k, class TreeTick* tree, bs::GameObject* fp);
   bool Drill(int k, class Drillable* target, bool completes);
   class TreeTick* TreeFor(bs::GameObject* fp) const;
