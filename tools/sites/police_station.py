@@ -290,7 +290,9 @@ def levels():
 
 
 def certificate():
-    """The award for the finished station (layers for tools/make_sprites.py, 128 x 128)."""
+    """The award for the finished station: drawn by tools/make_frontend_sprites.py (its
+    police(): the station with its stripe and star, the lookout tower and its blue light
+    bar), so nothing more is drawn here."""
     return None
 
 
