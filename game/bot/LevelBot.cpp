@@ -1159,10 +1159,10 @@ bool LevelBot::ForkLift(int k, GameObject* fp, ForkLiftObject* pick) {
     Fail(which + ": the vehicle has no forks");
     return false;
   }
-  if (!TapTool("Front1")) {
-    Fail(which + ": the forks' tool button is not on screen");
+  if (!ChooseTool(
+          "Front1", [&] { return forks->gameObject()->activeInHierarchy(); },
+          which + ": the forks did not come on"))
     return false;
-  }
   // Forks under the pallet: the pick point goes as it hands the pallet over.
   const bs::Handle<GameObject> point = pick->gameObject();
   DriveGoal goal;
