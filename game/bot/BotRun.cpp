@@ -63,14 +63,15 @@ bool SiteContentPresent(Site site) {
 BotSummary RunLevelBot(bs::Engine& engine, const BotOptions& options, std::FILE* out) {
   const auto started = std::chrono::steady_clock::now();
   BotSummary sum;
+  bool missingSite = false;
   const int index = bs::SceneManager::BuildIndexOf(kGamePlay);
   for (Site site : kChain) {
     if (options.site >= 0 && SiteNumber(site) != options.site) continue;
     if (!SiteContentPresent(site)) {
-      if (options.site >= 0 || site == Site::House) {
-        sum.notes.push_back(std::string(SiteFolder(site)) + ": no site content");
-        Print(out, sum.notes.back());
-      }
+      // Every site ships: one whose world is missing is a broken install, not a level to skip.
+      sum.notes.push_back(std::string(SiteFolder(site)) + ": no site content");
+      Print(out, sum.notes.back());
+      missingSite = true;
       continue;
     }
     const int levels = ModeOf(site).playableLevels;
@@ -108,7 +109,7 @@ BotSummary RunLevelBot(bs::Engine& engine, const BotOptions& options, std::FILE*
       Print(out, r.Line());
     }
   }
-  sum.ok = !sum.levels.empty();
+  sum.ok = !sum.levels.empty() && !missingSite;
   for (const LevelReport& r : sum.levels) sum.ok = sum.ok && r.won;
   bs::Time::SetTimeScale(1);
   sum.wallSeconds =
@@ -321,9 +322,11 @@ BotSummary Campaign::Run() {
       if (!expected) ok = false;
       if (!expected) Note("campaign: the certificate of " + m + " is not shown");
     }
-    if (!stoppedAt.empty())
-      Note("campaign: stopped before " + stoppedAt + ", whose content is not there yet (" +
+    if (!stoppedAt.empty()) {
+      ok = false;
+      Note("campaign: stopped before " + stoppedAt + ", whose content is missing (" +
            std::to_string(kSiteCount - static_cast<int>(played.size())) + " certificates missing)");
+    }
   }
   if (!failure_.empty()) Note("campaign: FAILED: " + failure_);
   hands_.LiftAll();

@@ -1,7 +1,7 @@
-// The bot's runs: every level of every site whose content is present (or the one site and level
-// asked for), each played from its start by LevelBot, one line printed per level and a summary
-// line at the end; and the campaign, played from a fresh data folder through the front end's
-// own screens from the house's first level to the last level of the last site there is.
+// The bot's runs: every level of all nine sites (or the one site and level asked for), each
+// played from its start by LevelBot, one line printed per level and a summary line at the end;
+// and the campaign, played from a fresh data folder through the front end's own screens from the
+// house's first level to the castle's last. A site whose content is missing fails either run.
 #pragma once
 
 #include <cstdio>
@@ -17,7 +17,7 @@ class Engine;
 namespace game {
 
 struct BotOptions {
-  int site = -1;  // -1: every site whose content is present
+  int site = -1;  // -1: every site
   int level = 0;  // 0: every level of the site(s)
   bool campaign = false;
 };

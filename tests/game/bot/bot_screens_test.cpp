@@ -107,7 +107,7 @@ TEST_F(SiteScreensTest, EachSiteAtItsFirstLevelsStartAndItsLastLevelsWin) {
     ASSERT_TRUE(win.won) << win.Line();
     ShootAndCheck(std::string(SiteFolder(site)) + "_win");
   }
-  EXPECT_GE(sites, 1);
+  EXPECT_EQ(sites, kSiteCount) << "every site ships with its world";
 }
 
 }  // namespace
