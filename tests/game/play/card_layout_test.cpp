@@ -4,6 +4,7 @@
 // cards shown while driving also leave the top bar alone.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,9 +43,11 @@ bool Overlap(const bs::Rect& a, const bs::Rect& b) {
 }
 
 std::string Str(const bs::Rect& r) {
-  return "(" + std::to_string(static_cast<int>(r.x)) + ", " +
-         std::to_string(static_cast<int>(r.y)) + ") " + std::to_string(static_cast<int>(r.width)) +
-         "x" + std::to_string(static_cast<int>(r.height));
+  // Formatted in one go: GCC 12's -O3 sees a false overflow in a chain of string additions.
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "(%d, %d) %dx%d", static_cast<int>(r.x), static_cast<int>(r.y),
+                static_cast<int>(r.width), static_cast<int>(r.height));
+  return buf;
 }
 
 class CardLayoutTest : public ::testing::Test {
