@@ -11,51 +11,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_sprites import capsule, circle, polygon, rounded_rect  # noqa: E402
 from scenegen.png import write_png  # noqa: E402
 
 SIZES = (16, 24, 32, 48, 64, 128, 256)
 SAMPLES = 4
 
 
-# --- Shapes: (x, y) -> bool in the unit square, y down ------------------------------------
-
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def rounded_rect(x0, y0, x1, y1, r):
-    def f(x, y):
-        if x < x0 or x > x1 or y < y0 or y > y1:
-            return False
-        cx = min(max(x, x0 + r), x1 - r)
-        cy = min(max(y, y0 + r), y1 - r)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-    return f
-
-
-def polygon(points):
-    def f(x, y):
-        inside = False
-        n = len(points)
-        for i in range(n):
-            x0, y0 = points[i]
-            x1, y1 = points[(i + 1) % n]
-            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
-                inside = not inside
-        return inside
-    return f
-
-
-def beam(ax, ay, bx, by, half):
-    """A straight arm from a to b with rounded ends."""
-    dx, dy = bx - ax, by - ay
-    length2 = dx * dx + dy * dy
-
-    def f(x, y):
-        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
-        px, py = ax + t * dx, ay + t * dy
-        return (x - px) ** 2 + (y - py) ** 2 <= half * half
-    return f
+# --- Shapes: (x, y) -> bool in the unit square, y down (the sprite tool's own shapes) -------
+beam = capsule  # a straight arm from a to b with rounded ends
 
 
 def clip(shape, region):
