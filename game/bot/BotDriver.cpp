@@ -144,55 +144,35 @@ void BotDriver::Drive(bs::GameObject* vehicle, const DriveButtons& buttons, cons
     pedal = backOffReverse_ ? buttons.reverse : buttons.forward;
     turn = backOffTurn_ > 0 ? buttons.right : buttons.left;
     if (backOffLeft_ <= 0) gear_ = Gear::Forward;
+  } else if (turnsOnSpot_ && !goal.reverse) {
+    pedal = std::abs(angle) < 20.0f ? buttons.forward : nullptr;
+    if (angle > kDeadBand) turn = buttons.right;
+    if (angle < -kDeadBand) turn = buttons.left;
+    if (goal.maxSpeed > 0 && speed > goal.maxSpeed) pedal = nullptr;
+    // Until the front is known, drive a little to find it.
+    if (!calibrated_) {
+      pedal = buttons.forward;
+      turn = nullptr;
+    }
+  } else if (goal.reverse) {
+    // Backing onto the goal: the same as forward with the tail for a nose. Steering while
+    // reversing swings the tail the other way; a goal too far round for that is met by
+    // pulling forward with the tail swinging towards it.
+    const float tail = GroundAngle(heading * -1.0f, to);
+    const bool tightTail = dist < kTightTurn && std::abs(tail) > 60.0f;
+    if (gear_ == Gear::Reverse && tightTail) gear_ = Gear::Forward;
+    if (gear_ == Gear::Forward && (std::abs(tail) < 25.0f || dist >= kTightTurn + 3.0f))
+      gear_ = Gear::Reverse;
+    if (gear_ == Gear::Reverse) {
+      pedal = buttons.reverse;
+      if (tail > kDeadBand) turn = buttons.left;
+      if (tail < -kDeadBand) turn = buttons.right;
+    } else {
+      pedal = buttons.forward;
+      turn = tail > 0 ? buttons.right : buttons.left;
+    }
+    if (goal.maxSpeed > 0 && speed > goal.maxSpeed) pedal = nullptr;
   } else {
-    if (turnsOnSpot_ && !goal.reverse) {
-      pedal = std::abs(angle) < 20.0f ? buttons.forward : nullptr;
-      if (angle > kDeadBand) turn = buttons.right;
-      if (angle < -kDeadBand) turn = buttons.left;
-      if (goal.maxSpeed > 0 && speed > goal.maxSpeed) pedal = nullptr;
-      // Until the front is known, drive a little to find it.
-      if (!calibrated_) {
-        pedal = buttons.forward;
-        turn = nullptr;
-      }
-      if (pedal)
-        hands.Hold(BotHands::kThrottle, pedal);
-      else
-        hands.Lift(BotHands::kThrottle);
-      if (turn)
-        hands.Hold(BotHands::kSteer, turn);
-      else
-        hands.Lift(BotHands::kSteer);
-      return;
-    }
-    if (goal.reverse) {
-      // Backing onto the goal: the same as forward with the tail for a nose. Steering while
-      // reversing swings the tail the other way; a goal too far round for that is met by
-      // pulling forward with the tail swinging towards it.
-      const float tail = GroundAngle(heading * -1.0f, to);
-      const bool tightTail = dist < kTightTurn && std::abs(tail) > 60.0f;
-      if (gear_ == Gear::Reverse && tightTail) gear_ = Gear::Forward;
-      if (gear_ == Gear::Forward && (std::abs(tail) < 25.0f || dist >= kTightTurn + 3.0f))
-        gear_ = Gear::Reverse;
-      if (gear_ == Gear::Reverse) {
-        pedal = buttons.reverse;
-        if (tail > kDeadBand) turn = buttons.left;
-        if (tail < -kDeadBand) turn = buttons.right;
-      } else {
-        pedal = buttons.forward;
-        turn = tail > 0 ? buttons.right : buttons.left;
-      }
-      if (goal.maxSpeed > 0 && speed > goal.maxSpeed) pedal = nullptr;
-      if (pedal)
-        hands.Hold(BotHands::kThrottle, pedal);
-      else
-        hands.Lift(BotHands::kThrottle);
-      if (turn)
-        hands.Hold(BotHands::kSteer, turn);
-      else
-        hands.Lift(BotHands::kSteer);
-      return;
-    }
     // A goal well beside or behind the part and too close to drive a circle onto it: back up
     // turning away from it, which swings the nose round towards it.
     const bool tight = dist < kTightTurn && std::abs(angle) > 60.0f;
