@@ -303,6 +303,14 @@ void LevelBot::Steer(GameObject* v, const DriveButtons& b, const DriveGoal& goal
   driver_.Drive(v, b, corner, static_cast<float>(kFrame), hands_);
 }
 
+bool LevelBot::AtControls(GameObject*& v, DriveButtons& b) {
+  v = Vehicle();
+  b = Buttons();
+  if (v && b.complete()) return true;
+  driver_.Stop(hands_);
+  return false;
+}
+
 GameObject* LevelBot::Vehicle() const {
   return gc_ ? gc_->PlayerMain.Get() : nullptr;
 }
@@ -603,12 +611,9 @@ bool LevelBot::CraneInto(int k, bs::Transform* part, GameObject* target, float c
   return Until(
       [&] {
         if (report_.objectivesDone > k) return true;
-        GameObject* v = Vehicle();
-        DriveButtons b = Buttons();
-        if (!v || !b.complete()) {
-          driver_.Stop(hands_);
-          return false;
-        }
+        GameObject* v = nullptr;
+        DriveButtons b;
+        if (!AtControls(v, b)) return false;
         goal.target = CentreOf(target);
         const bs::Bounds zone = TriggerOf(target) ? TriggerOf(target)->bounds() : bs::Bounds{};
         const bs::Bounds load = hook ? hook->bounds() : bs::Bounds{part->position(), {}};
@@ -743,12 +748,9 @@ bool LevelBot::DriveOverAll(int k, bs::Transform* part, const std::vector<GameOb
   return Until(
       [&] {
         if (report_.objectivesDone > k) return true;
-        GameObject* v = Vehicle();
-        DriveButtons b = Buttons();
-        if (!v || !b.complete()) {
-          driver_.Stop(hands_);
-          return false;
-        }
+        GameObject* v = nullptr;
+        DriveButtons b;
+        if (!AtControls(v, b)) return false;
         if (leaving) {
           // Off the cell the part stands on, so that it is entered afresh.
           if (!ColliderLive(leaving) ||
@@ -851,12 +853,9 @@ bool LevelBot::Resurface(int k, GameObject* fp, CollideWithRoadPatch* roller) {
   if (!Until(
           [&] {
             if (pad->activeInHierarchy() || report_.objectivesDone > k) return true;
-            GameObject* v = Vehicle();
-            DriveButtons b = Buttons();
-            if (!v || !b.complete()) {
-              driver_.Stop(hands_);
-              return false;
-            }
+            GameObject* v = nullptr;
+            DriveButtons b;
+            if (!AtControls(v, b)) return false;
             if (current && !ColliderLive(current)) current = nullptr;
             if (!current) {
               leaving = false;
@@ -1042,13 +1041,10 @@ bool LevelBot::Cut(int k, TreeTick* tree, GameObject* fp) {
   return Until(
       [&] {
         if (report_.objectivesDone > k) return true;
-        GameObject* v = Vehicle();
-        DriveButtons b = Buttons();
-        if (!v || !b.complete()) {
-          // The cut takes the panel away until the grab has the tree.
-          driver_.Stop(hands_);
-          return false;
-        }
+        // The cut takes the panel away until the grab has the tree.
+        GameObject* v = nullptr;
+        DriveButtons b;
+        if (!AtControls(v, b)) return false;
         if (GameObject* t = standing.Get(); t && !t->destroyRequested()) {
           // The cutter into the trunk.
           goal.part = PartWith<Ticks>();

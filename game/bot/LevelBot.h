@@ -119,6 +119,9 @@ class LevelBot {
   void Steer(bs::GameObject* vehicle, const DriveButtons& buttons, const DriveGoal& goal);
 
   bs::GameObject* Vehicle() const;
+  // The vehicle and its drive buttons while its panel is up; otherwise the thumbs come off
+  // and it is false (a build-up or a park has the panel away for a while).
+  bool AtControls(bs::GameObject*& v, DriveButtons& b);
   DriveButtons Buttons() const;
   bs::Transform* PartTagged(const std::string& tag) const;
   template <class T>
